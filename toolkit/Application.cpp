@@ -1,0 +1,85 @@
+#include "Application.h"
+
+#include "Fonts.h"
+#include "Form.h"
+#include "FormError.h"
+#include "SystemColors.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyleFactory>
+#include <cmath>
+#include <cstdio>
+
+namespace toolkit {
+
+Application::Application(int& argc, char** argv) : m_argc(argc), m_argv(argv) {}
+
+Application::~Application()
+{
+    m_mainForm.reset();  // the window goes before the windowing system it lives on
+}
+
+void Application::setRequireDerivedFormResource(bool required)
+{
+    Form::setRequireDerivedFormResource(required);
+}
+
+void Application::setScaled(bool scaled)
+{
+    m_scaled = scaled;
+}
+
+void Application::initialize()
+{
+    if (!m_scaled)
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // A screen of 144 DPI scales by exactly 1.5, not rounded to 2.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    m_app = std::make_unique<QApplication>(m_argc, m_argv);
+    // One look everywhere, independent of the desktop's theme.
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setPalette(lightPalette());
+    QApplication::setFont(messageFont());
+}
+
+bool Application::adopt(std::unique_ptr<Form> form)
+{
+    try {
+        form->create();
+    } catch (const FormError& error) {
+        reportFatal(QString::fromStdString(error.what()));
+        return false;
+    }
+    if (!m_mainForm)
+        m_mainForm = std::move(form);
+    return true;
+}
+
+int Application::run()
+{
+    if (!m_mainForm)
+        return kStartFailed;
+    // The designed position is in screen pixels; the platform's scaling would
+    // otherwise move the window with the DPI.
+    const qreal ratio = m_mainForm->devicePixelRatioF();
+    const QPoint designed = m_mainForm->designedPosition();
+    m_mainForm->move(QPoint(static_cast<int>(std::lround(designed.x() / ratio)),
+                            static_cast<int>(std::lround(designed.y() / ratio))));
+    m_mainForm->show();
+    QObject::connect(m_app.get(), &QApplication::lastWindowClosed, m_app.get(), &QApplication::quit);
+    m_app->exec();
+    return 0;
+}
+
+void Application::reportFatal(const QString& message) const
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(message));
+    if (m_app && QGuiApplication::primaryScreen() && QGuiApplication::platformName() != "offscreen"
+        && QGuiApplication::platformName() != "minimal") {
+        QMessageBox::critical(nullptr, QCoreApplication::applicationName(), message);
+    }
+}
+
+} // namespace toolkit

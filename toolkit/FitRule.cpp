@@ -1,0 +1,19 @@
+#include "FitRule.h"
+
+namespace toolkit {
+
+FitSize fitPicture(int pw, int ph, int bw, int bh)
+{
+    if (pw <= 0 || ph <= 0 || bw <= 0 || bh <= 0)
+        return {};
+    if (pw <= bw && ph <= bh)
+        return {pw, ph};
+    // 64-bit products: a picture of many thousand pixels times a scaled box
+    // overflows 32 bits.
+    const long long h = static_cast<long long>(ph) * bw / pw;
+    if (h <= bh)
+        return {bw, static_cast<int>(h)};
+    return {static_cast<int>(static_cast<long long>(pw) * bh / ph), bh};
+}
+
+} // namespace toolkit

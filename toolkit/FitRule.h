@@ -1,0 +1,16 @@
+#pragma once
+
+namespace toolkit {
+
+struct FitSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const FitSize&) const = default;
+};
+
+// The drawn size of a picture in its box: scaled down only, aspect kept with
+// integer division, never enlarged. Placed at the box's top-left corner.
+// A picture of no pixels draws nothing.
+FitSize fitPicture(int pictureWidth, int pictureHeight, int boxWidth, int boxHeight);
+
+} // namespace toolkit

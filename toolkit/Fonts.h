@@ -1,0 +1,22 @@
+#pragma once
+
+#include "FormDescription.h"
+
+#include <QFont>
+#include <QString>
+
+namespace toolkit {
+
+// Fonts as a description names them. A face the system lacks goes to a chosen
+// substitute of similar widths, so that texts and invisible labels of spaces
+// keep close to their designed extents; any other missing face is left to
+// fontconfig's matching.
+QFont fontFor(const FontStyle& style);
+
+// The system message font, face and size: the font of buttons and message boxes.
+QFont messageFont();
+
+// The face a name resolves to here, after substitution.
+QString resolvedFace(const QString& name);
+
+} // namespace toolkit

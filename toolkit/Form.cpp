@@ -1,0 +1,226 @@
+#include "Form.h"
+
+#include "Button.h"
+#include "ComponentFactory.h"
+#include "DescriptionReader.h"
+#include "FormError.h"
+#include "SystemColors.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QStyleHints>
+#include <algorithm>
+#include <cmath>
+
+namespace toolkit {
+
+namespace {
+
+bool g_requireDescription = true;
+
+MouseRouter::Button buttonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return MouseRouter::Button::Left;
+    case Qt::RightButton: return MouseRouter::Button::Right;
+    case Qt::MiddleButton: return MouseRouter::Button::Middle;
+    default: return MouseRouter::Button::None;
+    }
+}
+
+MouseRouter::Message messageOf(MouseRouter::Message::Kind kind, const QPointF& position,
+                               Qt::MouseButton button, quint64 timestamp)
+{
+    return {kind, static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())),
+            buttonOf(button), static_cast<long long>(timestamp)};
+}
+
+} // namespace
+
+Form::Form(QString className)
+    : m_className(std::move(className))
+    , m_router([this](int x, int y) { return hitTest(x, y); },
+               QGuiApplication::styleHints()->mouseDoubleClickInterval())
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Form::~Form() = default;
+
+void Form::setRequireDerivedFormResource(bool required)
+{
+    g_requireDescription = required;
+}
+
+void Form::create()
+{
+    const QString path = QString(":/forms/%1.json").arg(m_className);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (g_requireDescription) {
+            throw FormError(QString("The window class %1 cannot be created: no component description "
+                                    "for %1 is embedded in the program (looked for %2).")
+                                .arg(m_className, path).toStdString());
+        }
+        return;
+    }
+    const FormDescription description = readDescription(file.readAll(), path);
+    if (description.className != m_className) {
+        throw FormError(QString("The component description %1 describes the class %2, not %3.")
+                            .arg(path, description.className, m_className).toStdString());
+    }
+    build(description);
+    if (m_onCreate)
+        m_onCreate(*this);
+}
+
+void Form::build(const FormDescription& description)
+{
+    m_name = description.name;
+    setObjectName(m_name);
+    setWindowTitle(description.caption);
+    m_designedPosition = description.position;
+    resize(description.clientSize);
+    bind(m_onCreate, description.events.value("OnCreate"), "OnCreate", "form '" + m_name + "'");
+
+    for (const ComponentDescription& c : description.components) {
+        std::unique_ptr<Component> component = makeComponent(*this, c, description.fonts);
+        const QString owner = "component '" + c.name + "'";
+        bind(component->onClick, c.events.value("OnClick"), "OnClick", owner);
+        bind(component->onMouseEnter, c.events.value("OnMouseEnter"), "OnMouseEnter", owner);
+        bind(component->onMouseLeave, c.events.value("OnMouseLeave"), "OnMouseLeave", owner);
+        if (auto* button = dynamic_cast<Button*>(component.get())) {
+            connect(button, &Button::pointerEntered, this,
+                    [this] { route({MouseRouter::Message::Kind::LeftWindow}); });
+        }
+        m_components.push_back(std::move(component));
+    }
+    setTabOrder();
+}
+
+void Form::bind(Handler& slot, const QString& handlerName, const QString& event, const QString& owner)
+{
+    if (handlerName.isEmpty())
+        return;
+    const auto it = m_handlers.constFind(handlerName);
+    if (it == m_handlers.constEnd()) {
+        throw FormError(QString("The window class %1 has no handler %2, which its description binds "
+                                "to %3 of %4.")
+                            .arg(m_className, handlerName, event, owner).toStdString());
+    }
+    slot = *it;
+}
+
+void Form::setTabOrder()
+{
+    std::vector<std::pair<int, QPushButton*>> order;
+    for (const auto& c : m_components) {
+        if (auto* button = dynamic_cast<Button*>(c.get()))
+            order.emplace_back(button->widget().property("tabOrder").toInt(), &button->widget());
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1].second, order[i].second);
+    if (!order.empty())
+        order.front().second->setFocus();
+}
+
+void Form::registerHandler(const QString& name, Handler handler)
+{
+    m_handlers.insert(name, std::move(handler));
+}
+
+Component* Form::findComponent(const QString& name) const
+{
+    const auto it = std::find_if(m_components.begin(), m_components.end(),
+                                 [&](const auto& c) { return c->name() == name; });
+    return it == m_components.end() ? nullptr : it->get();
+}
+
+void Form::failMissing(const QString& name) const
+{
+    throw FormError(QString("The window class %1 needs a component '%2' of another kind or that its "
+                            "description does not have.")
+                        .arg(m_className, name).toStdString());
+}
+
+int Form::hitTest(int x, int y) const
+{
+    for (int i = static_cast<int>(m_components.size()) - 1; i >= 0; --i) {
+        const Component& c = *m_components[i];
+        if (!c.isWindowed() && c.isVisible() && c.isEnabled() && c.bounds().contains(x, y))
+            return i;
+    }
+    return MouseRouter::kNone;
+}
+
+void Form::route(const MouseRouter::Message& message)
+{
+    for (const MouseRouter::Event& event : m_router.handle(message)) {
+        Component& c = *m_components[event.component];
+        Handler& handler = event.kind == MouseRouter::Event::Kind::Enter   ? c.onMouseEnter
+                         : event.kind == MouseRouter::Event::Kind::Leave ? c.onMouseLeave
+                                                                         : c.onClick;
+        if (handler)
+            handler(c);
+    }
+}
+
+void Form::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.fillRect(event->rect(), buttonFaceColor());
+    for (const auto& c : m_components) {
+        if (!c->isWindowed() && c->isVisible() && event->region().intersects(c->bounds()))
+            c->paint(painter);
+    }
+}
+
+void Form::mouseMoveEvent(QMouseEvent* e)
+{
+    route(messageOf(MouseRouter::Message::Kind::Move, e->position(), Qt::NoButton, e->timestamp()));
+}
+
+void Form::mousePressEvent(QMouseEvent* e)
+{
+    route(messageOf(MouseRouter::Message::Kind::Press, e->position(), e->button(), e->timestamp()));
+}
+
+void Form::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // The router tells single from double presses itself, from their times and places.
+    mousePressEvent(e);
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* e)
+{
+    route(messageOf(MouseRouter::Message::Kind::Release, e->position(), e->button(), e->timestamp()));
+}
+
+void Form::wheelEvent(QWheelEvent* e)
+{
+    route(messageOf(MouseRouter::Message::Kind::Wheel, e->position(), Qt::NoButton, e->timestamp()));
+}
+
+void Form::leaveEvent(QEvent*)
+{
+    route({MouseRouter::Message::Kind::LeftWindow});
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!focusWidget())
+        focusNextChild();
+}
+
+} // namespace toolkit

@@ -1,0 +1,30 @@
+#include "Shape.h"
+
+#include <QPainter>
+
+namespace toolkit {
+
+Shape::Shape(Form& form, QString name, QRect bounds, QColor brush, QColor pen)
+    : Component(form, std::move(name), bounds), m_brush(brush), m_pen(pen)
+{
+}
+
+void Shape::setHeight(int height)
+{
+    QRect r = bounds();
+    r.setHeight(std::max(0, height));
+    setBounds(r);
+}
+
+void Shape::paint(QPainter& painter) const
+{
+    const QRect r = bounds();
+    if (r.isEmpty())
+        return;
+    painter.fillRect(r, m_pen);
+    const QRect inside = r.adjusted(1, 1, -1, -1);
+    if (!inside.isEmpty())
+        painter.fillRect(inside, m_brush);
+}
+
+} // namespace toolkit

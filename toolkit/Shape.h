@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Component.h"
+
+#include <QColor>
+
+namespace toolkit {
+
+// A rectangle with a 1-pixel outline in its pen colour and its inside filled
+// with its brush colour. At heights 1 and 2 only the outline shows, at 0 nothing.
+class Shape : public Component {
+public:
+    Shape(Form& form, QString name, QRect bounds, QColor brush, QColor pen);
+
+    void setHeight(int height);
+    int height() const { return bounds().height(); }
+
+    void paint(QPainter& painter) const override;
+
+private:
+    QColor m_brush;
+    QColor m_pen;
+};
+
+} // namespace toolkit

@@ -1,0 +1,53 @@
+#include "ShowMessage.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace toolkit {
+
+namespace {
+
+MessagePresenter g_presenter;
+
+class CenteredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (const QScreen* screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+};
+
+} // namespace
+
+void setMessagePresenter(MessagePresenter presenter)
+{
+    g_presenter = std::move(presenter);
+}
+
+void ShowMessage(const QString& text)
+{
+    if (g_presenter) {
+        g_presenter(text);
+        return;
+    }
+    QWidget* owner = QApplication::activeWindow();
+    CenteredMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
+                           QMessageBox::Ok, owner);
+    box.setObjectName("ShowMessage");
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace toolkit

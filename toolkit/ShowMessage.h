@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace toolkit {
+
+// A modal box with the text, no icon and one default OK button (Escape and
+// the close box dismiss it too), captioned with the application's title and
+// centred on the screen. Returns when it is dismissed; meanwhile the other
+// windows take no input.
+void ShowMessage(const QString& text);
+
+// Where messages go instead of a box, for programs that render a window with
+// nobody to press OK (a scene renderer, tests). An empty presenter restores
+// the box.
+using MessagePresenter = std::function<void(const QString& text)>;
+void setMessagePresenter(MessagePresenter presenter);
+
+} // namespace toolkit

@@ -1,0 +1,105 @@
+#include "SceneDriver.h"
+
+#include "Button.h"
+#include "Form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+// Far beyond any platform's double-click time.
+constexpr long long kApart = 5000;
+
+} // namespace
+
+SceneDriver::SceneDriver(toolkit::Form& form) : m_form(form) {}
+
+void SceneDriver::sendMouse(QObject* target, int type, QPoint position, Qt::MouseButton button,
+                            Qt::MouseButtons buttons)
+{
+    QWidget* widget = static_cast<QWidget*>(target);
+    const QPoint local = widget->mapFrom(&m_form, position);
+    QMouseEvent event(static_cast<QEvent::Type>(type), QPointF(local), QPointF(widget->mapToGlobal(local)),
+                      button, buttons, Qt::NoModifier);
+    event.setTimestamp(static_cast<quint64>(m_timeMs));
+    QApplication::sendEvent(target, &event);
+}
+
+void SceneDriver::moveTo(QPoint position)
+{
+    m_timeMs += 10;
+    sendMouse(&m_form, QEvent::MouseMove, position, Qt::NoButton, m_held);
+}
+
+void SceneDriver::press(QPoint position, Qt::MouseButton button)
+{
+    m_timeMs += 10;
+    m_held |= button;
+    sendMouse(&m_form, QEvent::MouseButtonPress, position, button, m_held);
+}
+
+void SceneDriver::release(QPoint position, Qt::MouseButton button)
+{
+    m_timeMs += 10;
+    m_held &= ~button;
+    sendMouse(&m_form, QEvent::MouseButtonRelease, position, button, m_held);
+}
+
+void SceneDriver::click(QPoint position)
+{
+    m_timeMs += kApart;
+    moveTo(position);
+    press(position);
+    release(position);
+}
+
+void SceneDriver::leaveWindow()
+{
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(&m_form, &event);
+}
+
+QPoint SceneDriver::centreOf(const QString& name) const
+{
+    const toolkit::Component* c = m_form.findComponent(name);
+    return c ? c->bounds().center() : QPoint();
+}
+
+void SceneDriver::clickComponent(const QString& name)
+{
+    const toolkit::Component* c = m_form.findComponent(name);
+    if (!c)
+        return;
+    if (const auto* button = dynamic_cast<const toolkit::Button*>(c)) {
+        QPushButton& widget = button->widget();
+        const QPoint centre = widget.geometry().center();
+        m_timeMs += kApart;
+        sendMouse(&widget, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(&widget, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+        return;
+    }
+    // Hover first, then click where the pointer already is: the centre of the
+    // component as it stood before the hover changed it.
+    const QPoint inside = c->bounds().center();
+    moveTo(inside);
+    click(inside);
+}
+
+void SceneDriver::pressKey(Qt::Key key)
+{
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : m_form.focusWidget();
+    if (!target)
+        target = &m_form;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? " " : QString());
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, key == Qt::Key_Space ? " " : QString());
+    QApplication::sendEvent(target, &release);
+}
+
+QImage SceneDriver::render() const
+{
+    return m_form.grab().toImage();
+}

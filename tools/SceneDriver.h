@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+namespace toolkit {
+class Form;
+}
+
+// Drives a built form as a user would, with mouse and key messages delivered
+// to its widgets, and renders it. Successive presses are spaced far enough
+// apart in time that none of them pairs into a double-click, unless asked.
+class SceneDriver {
+public:
+    explicit SceneDriver(toolkit::Form& form);
+
+    void moveTo(QPoint position);
+    void press(QPoint position, Qt::MouseButton button = Qt::LeftButton);
+    void release(QPoint position, Qt::MouseButton button = Qt::LeftButton);
+    void click(QPoint position);
+    void leaveWindow();
+
+    // Hovers a component by name, at a point inside it, and clicks it.
+    // Buttons are clicked through their own widget.
+    void clickComponent(const QString& name);
+    QPoint centreOf(const QString& name) const;
+
+    void pressKey(Qt::Key key);
+
+    // Advances the driver's clock, in milliseconds.
+    void wait(long long ms) { m_timeMs += ms; }
+
+    // The form as painted, at its device-pixel ratio.
+    QImage render() const;
+
+private:
+    void sendMouse(QObject* target, int type, QPoint position, Qt::MouseButton button,
+                   Qt::MouseButtons buttons);
+
+    toolkit::Form& m_form;
+    long long m_timeMs = 1'000'000;
+    Qt::MouseButtons m_held;
+};

@@ -1,0 +1,122 @@
+#include "TForm1.h"
+
+#include "Label.h"
+#include "Shape.h"
+#include "ShowMessage.h"
+#include "TextoDecimal.h"
+
+using toolkit::Label;
+using toolkit::Sender;
+using toolkit::Shape;
+
+TForm1* Form1 = nullptr;
+
+const QString TForm1::kSinAgua = QStringLiteral("No hay agua suficiente");
+
+const QString TForm1::kInformacion = QStringLiteral(
+    "Se intenta concientizar acerca del agua potable, un recurso valioso y escaso del planeta. "
+    "Se indica como se consume el agua en un hogar. Deberás ir pasando el cursor por encima de las "
+    "imágenes hasta encontrar el botón de usar");
+
+const QString TForm1::kCreditos = QStringLiteral(
+    "Autores: el equipo de Gotario. Cátedra: Informática Educativa, año 2026. "
+    "Software utilizado: C++ y Qt 6.");
+
+namespace {
+
+QString qText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString qText(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+TForm1::TForm1() : Form("TForm1")
+{
+    registerHandlers();
+}
+
+void TForm1::registerHandlers()
+{
+    registerHandler("FormCreate", [this](Sender& s) { FormCreate(s); });
+    registerHandler("btnReiniciarClick", [this](Sender& s) { btnReiniciarClick(s); });
+    registerHandler("btnCreditosClick", [this](Sender& s) { btnCreditosClick(s); });
+    registerHandler("imgInformacionClick", [this](Sender& s) { imgInformacionClick(s); });
+
+    const auto table = actividades();
+    m_usos.reserve(table.size());
+    for (const Actividad& actividad : table) {
+        const std::size_t i = m_usos.size();
+        m_usos.push_back(Uso{&actividad, nullptr, nullptr, {}});
+        const QString hotspot = qText(actividad.etiquetaUsar);
+        registerHandler(hotspot + "Click", [this, i](Sender&) { usar(m_usos[i]); });
+        registerHandler(hotspot + "MouseEnter", [this, i](Sender&) {
+            m_usos[i].usar->setCaption(qText(textoUsar(*m_usos[i].actividad)));
+        });
+        registerHandler(hotspot + "MouseLeave", [this, i](Sender&) {
+            m_usos[i].usar->setCaption(m_usos[i].textoOculto);
+        });
+    }
+}
+
+void TForm1::bindComponents()
+{
+    m_lblCapacidadTanque = &component<Label>("lblCapacidadTanque");
+    m_shapeVaciarTanque = &component<Shape>("shapeVaciarTanque");
+    for (Uso& uso : m_usos) {
+        uso.usar = &component<Label>(qText(uso.actividad->etiquetaUsar));
+        uso.cantidad = &component<Label>(qText(uso.actividad->etiquetaCantidad));
+        // Every hotspot, the tree's included, gets back its whole first extent
+        // when the pointer leaves it.
+        uso.textoOculto = uso.usar->caption();
+    }
+}
+
+void TForm1::FormCreate(Sender&)
+{
+    bindComponents();
+    m_lblCapacidadTanque->setCaption(QString::number(CAPACIDADTANQUE));
+}
+
+void TForm1::VaciarTanque(int litros)
+{
+    if (!m_tanque.vaciar(litros)) {
+        toolkit::ShowMessage(kSinAgua);
+        return;
+    }
+    m_shapeVaciarTanque->setHeight(m_tanque.alturaIndicador());
+    m_lblCapacidadTanque->setCaption(qText(textoDecimal(m_tanque.litrosRestantes())));
+}
+
+void TForm1::usar(const Uso& uso)
+{
+    const int litros = uso.actividad->litros;
+    // The total goes up before the tank goes down; a refused use leaves it alone.
+    if (m_tanque.puedeSuministrar(litros))
+        uso.cantidad->setCaption(qText(sumarAlTotal(uso.cantidad->caption().toStdString(), litros)));
+    VaciarTanque(litros);
+}
+
+void TForm1::btnReiniciarClick(Sender&)
+{
+    m_tanque.reiniciar();
+    m_lblCapacidadTanque->setCaption(QString::number(CAPACIDADTANQUE));
+    m_shapeVaciarTanque->setHeight(0);
+    for (const Uso& uso : m_usos)
+        uso.cantidad->setCaption(QStringLiteral("0"));
+}
+
+void TForm1::btnCreditosClick(Sender&)
+{
+    toolkit::ShowMessage(kCreditos);
+}
+
+void TForm1::imgInformacionClick(Sender&)
+{
+    toolkit::ShowMessage(kInformacion);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Actividades.h"
+#include "Form.h"
+#include "Tanque.h"
+
+#include <QString>
+#include <vector>
+
+namespace toolkit {
+class Label;
+class Shape;
+}
+
+// The main window: the house, the tank and the table of totals. It holds the
+// handlers its description binds by name; the hotspot handlers come from the
+// activity table, three for each use.
+class TForm1 : public toolkit::Form {
+    Q_OBJECT
+public:
+    TForm1();
+
+    // Draws the liters from the tank and shows the result, or says the tank
+    // is short and changes nothing.
+    void VaciarTanque(int litros);
+
+    void FormCreate(toolkit::Sender& sender);
+    void btnReiniciarClick(toolkit::Sender& sender);
+    void btnCreditosClick(toolkit::Sender& sender);
+    void imgInformacionClick(toolkit::Sender& sender);
+
+    const Tanque& tanque() const { return m_tanque; }
+
+    static const QString kSinAgua;
+    static const QString kInformacion;
+    static const QString kCreditos;
+
+private:
+    // One activity's hotspot, its running total and the caption it gets back
+    // when the pointer leaves.
+    struct Uso {
+        const Actividad* actividad;
+        toolkit::Label* usar = nullptr;
+        toolkit::Label* cantidad = nullptr;
+        QString textoOculto;
+    };
+
+    void registerHandlers();
+    void bindComponents();
+    void usar(const Uso& uso);
+
+    Tanque m_tanque;  // one per process: the program has one window
+    std::vector<Uso> m_usos;
+    toolkit::Label* m_lblCapacidadTanque = nullptr;
+    toolkit::Shape* m_shapeVaciarTanque = nullptr;
+};
+
+// The one main window of the program, set as soon as it is made.
+extern TForm1* Form1;
