@@ -68,8 +68,9 @@ int Application::run()
     m_mainForm->move(QPoint(static_cast<int>(std::lround(designed.x() / ratio)),
                             static_cast<int>(std::lround(designed.y() / ratio))));
     m_mainForm->show();
-    QObject::connect(m_app.get(), &QApplication::lastWindowClosed, m_app.get(), &QApplication::quit);
-    m_app->exec();
+    QObject::connect(qApp, &QApplication::lastWindowClosed, qApp, &QApplication::quit,
+                     Qt::UniqueConnection);
+    QApplication::exec();
     return 0;
 }
 

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that Gotario needs and this machine lacks.
+#   install-deps.sh build   to build and run the program
+#   install-deps.sh test    also to run every test, the end-to-end ones included
+#   install-deps.sh bench   also to run the benchmarks
+set -euo pipefail
+
+build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev libpng-dev
+       librsvg2-bin fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra)
+test=(googletest libgtest-dev xvfb xdotool imagemagick x11-xserver-utils)
+bench=(libbenchmark-dev libjpeg-turbo-progs time)
+
+wanted=("${build[@]}")
+for group in "$@"; do
+    case "$group" in
+        build) ;;
+        test) wanted+=("${test[@]}") ;;
+        bench) wanted+=("${test[@]}" "${bench[@]}") ;;
+        *) echo "install-deps.sh: unknown group '$group' (build, test or bench)" >&2; exit 2 ;;
+    esac
+done
+
+missing=()
+for package in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing the missing packages: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

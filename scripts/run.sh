@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds Gotario (installing what the build needs) and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh build
+cmake --preset release >/dev/null
+cmake --build --preset release
+exec build/release/app/gotario

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Label.h"
+#include "SceneDriver.h"
+#include "Shape.h"
+#include "ShowMessage.h"
+#include "TForm1.h"
+
+#include <QImage>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QColor& color, std::ostream* out)
+{
+    *out << "rgb(" << color.red() << ", " << color.green() << ", " << color.blue() << ")";
+}
+
+// A main window built as the program builds it, shown offscreen, with the
+// messages it would show collected instead of waiting for OK.
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        toolkit::setMessagePresenter([this](const QString& text) { messages << text; });
+        form = std::make_unique<TForm1>();
+        form->create();
+        form->show();
+        driver = std::make_unique<SceneDriver>(*form);
+    }
+
+    void TearDown() override { toolkit::setMessagePresenter({}); }
+
+    toolkit::Label& label(const QString& name) { return form->component<toolkit::Label>(name); }
+    QString caption(const QString& name) { return label(name).caption(); }
+    int gauge() { return form->component<toolkit::Shape>("shapeVaciarTanque").height(); }
+    void use(const QString& hotspot) { driver->clickComponent(hotspot); }
+
+    qreal ratio() const { return form->devicePixelRatioF(); }
+    // A window position in logical pixels, as a pixel of the rendered image.
+    QColor pixelAt(const QImage& image, int x, int y) const
+    {
+        return image.pixelColor(static_cast<int>(x * ratio()), static_cast<int>(y * ratio()));
+    }
+
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<SceneDriver> driver;
+    QStringList messages;
+};

@@ -1,0 +1,114 @@
+#include "DescriptionReader.h"
+#include "FormError.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using toolkit::ComponentKind;
+using toolkit::readDescription;
+
+QByteArray embeddedMainWindow()
+{
+    QFile file(":/forms/TForm1.json");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+TEST(DescriptionReader, TheMainWindowHasItsThirtyComponentsInCreationOrder)
+{
+    const toolkit::FormDescription form = readDescription(embeddedMainWindow(), "TForm1");
+    EXPECT_EQ(form.className, "TForm1");
+    EXPECT_EQ(form.caption, "Gotario");
+    EXPECT_EQ(form.position, QPoint(107, 81));
+    EXPECT_EQ(form.clientSize, QSize(1169, 583));
+    EXPECT_EQ(form.events.value("OnCreate"), "FormCreate");
+    ASSERT_EQ(form.components.size(), 30u);
+    const char* order[] = {"imgFondo", "lblInodoroCantidad", "lblInodoro", "lblDucha", "lblDuchaCantidad",
+        "lblUsarDucha", "lblUsarInodoro", "lblCapacidadTanque", "btnReiniciar", "imgTanque",
+        "shapeVaciarTanque", "Shape1", "lblRegarArbol", "lblUsarLavarropas", "lblUsarLavamanos",
+        "lblLavarAuto", "lblUsarAguaCocina", "lblArbol", "lblAuto", "lblLavarropa", "lblLavamanos",
+        "lblCocina", "lblPatioCantidad", "lblAutoCantidad", "lblLavarropaCantidad",
+        "lblLavamanosCantidad", "lblCocinaCantidad", "lblTitulo", "imgInformacion", "btnCreditos"};
+    for (std::size_t i = 0; i < 30; ++i)
+        EXPECT_EQ(form.components[i].name, order[i]) << i;
+
+    const auto& ducha = form.components[5];
+    EXPECT_EQ(ducha.kind, ComponentKind::Label);
+    EXPECT_EQ(ducha.bounds, QRect(456, 432, 77, 24));
+    EXPECT_EQ(ducha.caption, QString(11, ' '));
+    EXPECT_EQ(ducha.events.value("OnMouseEnter"), "lblUsarDuchaMouseEnter");
+    EXPECT_EQ(form.fonts.value(ducha.font).name, "Segoe Fluent Icons");
+    EXPECT_EQ(form.fonts.value(ducha.font).height, -24);
+    EXPECT_EQ(form.components[27].caption, QString::fromUtf8("Concientización sobre el consumo del agua \u279C"));
+    EXPECT_EQ(form.components[10].brushColor, "clBackground");
+    EXPECT_EQ(form.components[29].tabOrder, 1);
+}
+
+struct Malformed {
+    const char* what;
+    const char* json;
+    const char* message;  // a part of the error that names the place and the fault
+    friend std::ostream& operator<<(std::ostream& out, const Malformed& m) { return out << m.what; }
+};
+
+class MalformedDescription : public testing::TestWithParam<Malformed> {};
+
+TEST_P(MalformedDescription, IsRefusedWithANamedError)
+{
+    try {
+        readDescription(GetParam().json, "test.json");
+        FAIL() << GetParam().what << " was accepted";
+    } catch (const toolkit::FormError& error) {
+        EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos)
+            << GetParam().what << ": " << error.what();
+        EXPECT_NE(std::string(error.what()).find("test.json"), std::string::npos) << error.what();
+    }
+}
+
+#define FORM(components) \
+    R"({"class": "TX", "name": "X", "left": 0, "top": 0, "clientWidth": 10, "clientHeight": 10, )" \
+    R"("fonts": {"f": {"name": "Sans"}}, "components": [)" components "]}"
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, MalformedDescription,
+    testing::Values(
+        Malformed{"not JSON", "{\"class\": ", "is not valid JSON"},
+        Malformed{"not an object", "[1, 2]", "is not an object"},
+        Malformed{"no class", R"({"name": "X"})", "lacks the key 'class'"},
+        Malformed{"unknown form key", R"({"class": "TX", "colour": 1})", "form has the unknown key 'colour'"},
+        Malformed{"no components", R"({"class": "TX", "name": "X", "left": 0, "top": 0, "clientWidth": 1, "clientHeight": 1})",
+                  "lacks the key 'components'"},
+        Malformed{"component without name", FORM(R"({"kind": "TLabel"})"), "component 1 lacks the key 'name'"},
+        Malformed{"unknown kind", FORM(R"({"name": "a", "kind": "TMemo"})"), "component 'a' has the unknown kind 'TMemo'"},
+        Malformed{"unknown component key",
+                  FORM(R"({"name": "a", "kind": "TShape", "left": 0, "top": 0, "width": 1, "height": 1, "caption": "x"})"),
+                  "component 'a' has the unknown key 'caption'"},
+        Malformed{"text for a number",
+                  FORM(R"({"name": "a", "kind": "TLabel", "left": "0", "top": 0, "width": 1, "height": 1})"),
+                  "component 'a' has 'left' that is not a whole number"},
+        Malformed{"fraction for a number",
+                  FORM(R"({"name": "a", "kind": "TLabel", "left": 0.5, "top": 0, "width": 1, "height": 1})"),
+                  "'left' that is not a whole number"},
+        Malformed{"negative width",
+                  FORM(R"({"name": "a", "kind": "TLabel", "left": 0, "top": 0, "width": -1, "height": 1})"),
+                  "component 'a' has 'width' = -1"},
+        Malformed{"missing bounds", FORM(R"({"name": "a", "kind": "TLabel", "left": 0, "top": 0, "width": 1})"),
+                  "component 'a' lacks the key 'height'"},
+        Malformed{"unknown font style",
+                  FORM(R"({"name": "a", "kind": "TLabel", "left": 0, "top": 0, "width": 1, "height": 1, "font": "g"})"),
+                  "component 'a' names the font style 'g'"},
+        Malformed{"unknown event",
+                  FORM(R"({"name": "a", "kind": "TButton", "left": 0, "top": 0, "width": 1, "height": 1, "events": {"OnMouseEnter": "h"}})"),
+                  "component 'a''s events has the unknown key 'OnMouseEnter'"},
+        Malformed{"empty handler name",
+                  FORM(R"({"name": "a", "kind": "TLabel", "left": 0, "top": 0, "width": 1, "height": 1, "events": {"OnClick": ""}})"),
+                  "has an empty 'OnClick'"},
+        Malformed{"a name twice",
+                  FORM(R"({"name": "a", "kind": "TLabel", "left": 0, "top": 0, "width": 1, "height": 1},
+                          {"name": "a", "kind": "TLabel", "left": 0, "top": 0, "width": 1, "height": 1})"),
+                  "component 'a' is named twice"}),
+    [](const testing::TestParamInfo<Malformed>& info) { return "case" + std::to_string(info.index); });
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "ShowMessage.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs `inspect` on the box once it is up inside ShowMessage's own loop.
+void whileShown(std::function<void(QMessageBox&)> inspect)
+{
+    QTimer::singleShot(0, [inspect] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr) << "no modal box is up";
+        inspect(*box);
+    });
+}
+
+TEST(ShowMessage, IsAModalBoxWithOneDefaultOkAndNoIcon)
+{
+    QWidget owner;
+    owner.show();
+    bool seen = false;
+    whileShown([&](QMessageBox& box) {
+        seen = true;
+        EXPECT_EQ(box.windowTitle(), QCoreApplication::applicationName());
+        EXPECT_EQ(box.text(), "No hay agua suficiente");
+        EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
+        EXPECT_EQ(box.buttons().size(), 1);
+        EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Ok));
+        EXPECT_TRUE(box.isModal());
+        const QRect screen = box.screen()->availableGeometry();
+        EXPECT_LE(std::abs(box.frameGeometry().center().x() - screen.center().x()), 1);
+        EXPECT_LE(std::abs(box.frameGeometry().center().y() - screen.center().y()), 1);
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    toolkit::ShowMessage("No hay agua suficiente");
+    EXPECT_TRUE(seen);
+}
+
+TEST(ShowMessage, EscapeDismissesIt)
+{
+    bool seen = false;
+    whileShown([&](QMessageBox& box) {
+        seen = true;
+        QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    toolkit::ShowMessage("texto");
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(ShowMessage, ThePresenterTakesTheTextInstead)
+{
+    QString shown;
+    toolkit::setMessagePresenter([&](const QString& text) { shown = text; });
+    toolkit::ShowMessage("hola");
+    toolkit::setMessagePresenter({});
+    EXPECT_EQ(shown, "hola");
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "MouseRouter.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using toolkit::MouseRouter;
+using Kind = MouseRouter::Message::Kind;
+using Button = MouseRouter::Button;
+using Ev = MouseRouter::Event;
+
+struct Rect {
+    int x, y, w, h;
+    bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+
+// One step of a scenario: a message, or a component changing size under the pointer.
+struct Step {
+    Kind kind;
+    int x = 0;
+    int y = 0;
+    Button button = Button::None;
+    long long t = 0;
+    std::vector<Ev> expected;
+    int resize = -1;  // when >= 0: component `resize` gets width x, and no message is sent
+};
+
+} // namespace
+
+namespace toolkit {
+std::ostream& operator<<(std::ostream& out, const MouseRouter::Event& e)
+{
+    const char* kinds[] = {"enter", "leave", "click"};
+    return out << kinds[static_cast<int>(e.kind)] << "(" << e.component << ")";
+}
+} // namespace toolkit
+
+namespace {
+
+Ev enter(int c) { return {Ev::Kind::Enter, c}; }
+Ev leave(int c) { return {Ev::Kind::Leave, c}; }
+Ev click(int c) { return {Ev::Kind::Click, c}; }
+
+Step move(int x, int y, std::vector<Ev> e = {}) { return {Kind::Move, x, y, Button::None, 0, e}; }
+Step down(int x, int y, long long t, std::vector<Ev> e = {}, Button b = Button::Left)
+{
+    return {Kind::Press, x, y, b, t, e};
+}
+Step up(int x, int y, long long t, std::vector<Ev> e = {}, Button b = Button::Left)
+{
+    return {Kind::Release, x, y, b, t, e};
+}
+Step wheel(int x, int y, std::vector<Ev> e = {}) { return {Kind::Wheel, x, y, Button::None, 0, e}; }
+Step gone(std::vector<Ev> e = {}) { return {Kind::LeftWindow, 0, 0, Button::None, 0, e}; }
+Step widen(int component, int width) { return {Kind::Move, width, 0, Button::None, 0, {}, component}; }
+
+struct Scenario {
+    const char* what;
+    std::vector<Step> steps;
+    friend std::ostream& operator<<(std::ostream& out, const Scenario& s) { return out << s.what; }
+};
+
+constexpr int kDoubleClickMs = 500;
+
+class Routing : public testing::TestWithParam<Scenario> {};
+
+TEST_P(Routing, GivesTheseEventsInThisOrder)
+{
+    // 0 and 1 overlap at x 50..99, y 50..99; 1 is later and so on top.
+    // 2 stands apart at x 300..399.
+    std::vector<Rect> rects{{0, 0, 100, 100}, {50, 50, 100, 100}, {300, 0, 100, 100}};
+    MouseRouter router(
+        [&](int x, int y) {
+            for (int i = static_cast<int>(rects.size()) - 1; i >= 0; --i)
+                if (rects[i].contains(x, y))
+                    return i;
+            return MouseRouter::kNone;
+        },
+        kDoubleClickMs);
+    int n = 0;
+    for (const Step& step : GetParam().steps) {
+        ++n;
+        if (step.resize >= 0) {
+            rects[step.resize].w = step.x;
+            continue;
+        }
+        const auto events = router.handle({step.kind, step.x, step.y, step.button, step.t});
+        EXPECT_EQ(events, step.expected) << GetParam().what << ", step " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, Routing,
+    testing::Values(
+        Scenario{"the topmost component wins, leave before enter",
+                 {move(10, 10, {enter(0)}), move(20, 20), move(60, 60, {leave(0), enter(1)}),
+                  move(60, 10, {leave(1), enter(0)}), move(200, 10, {leave(0)}), move(250, 10)}},
+        Scenario{"a click is a left press and release inside",
+                 {move(10, 10, {enter(0)}), down(10, 10, 1000), up(12, 12, 1100, {click(0)})}},
+        Scenario{"a press arriving without a move enters first",
+                 {down(310, 10, 1000, {enter(2)}), up(310, 10, 1050, {click(2)})}},
+        Scenario{"the capture keeps the pointer's component while a button is held",
+                 {move(10, 10, {enter(0)}), down(10, 10, 1000), move(60, 60), move(200, 200),
+                  up(200, 200, 1200, {leave(0)})}},
+        Scenario{"released over another component: no click, then leave and enter",
+                 {move(10, 10, {enter(0)}), down(10, 10, 1000), move(310, 10),
+                  up(310, 10, 1100, {leave(0), enter(2)})}},
+        Scenario{"dragged out and back in still clicks",
+                 {move(10, 10, {enter(0)}), down(10, 10, 1000), move(200, 10), move(10, 10),
+                  up(10, 10, 1100, {click(0)})}},
+        Scenario{"other buttons never click",
+                 {move(10, 10, {enter(0)}), down(10, 10, 1000, {}, Button::Right),
+                  up(10, 10, 1050, {}, Button::Right), down(10, 10, 2000, {}, Button::Middle),
+                  up(10, 10, 2050, {}, Button::Middle)}},
+        Scenario{"four fast presses click twice",
+                 {move(10, 10, {enter(0)}), down(10, 10, 1000), up(10, 10, 1050, {click(0)}),
+                  down(11, 11, 1200), up(11, 11, 1250), down(10, 10, 1400),
+                  up(10, 10, 1450, {click(0)}), down(10, 10, 1600), up(10, 10, 1650)}},
+        Scenario{"a press after the double-click time clicks again",
+                 {move(10, 10, {enter(0)}), down(10, 10, 1000), up(10, 10, 1050, {click(0)}),
+                  down(10, 10, 1000 + kDoubleClickMs + 1), up(10, 10, 1600, {click(0)})}},
+        Scenario{"a press more than 3 pixels away clicks again",
+                 {move(10, 10, {enter(0)}), down(10, 10, 1000), up(10, 10, 1050, {click(0)}),
+                  down(14, 10, 1100), up(14, 10, 1150, {click(0)}), down(15, 13, 1200),
+                  up(15, 13, 1250)}},
+        Scenario{"fast presses on two components are two clicks",
+                 {move(60, 10, {enter(0)}), down(60, 10, 1000), up(60, 10, 1010, {click(0)}),
+                  move(60, 60, {leave(0), enter(1)}), down(60, 60, 1100), up(60, 60, 1110, {click(1)})}},
+        Scenario{"a component growing under a still pointer fires nothing until the next message",
+                 {move(10, 10, {enter(0)}), widen(0, 5), move(11, 10, {leave(0)}), widen(0, 100),
+                  move(11, 11, {enter(0)})}},
+        Scenario{"the wheel works out the component under the pointer",
+                 {wheel(10, 10, {enter(0)}), wheel(310, 10, {leave(0), enter(2)})}},
+        Scenario{"the pointer leaving the window leaves the component and drops a half click",
+                 {move(10, 10, {enter(0)}), down(10, 10, 1000), gone({leave(0)}), gone(),
+                  move(10, 10, {enter(0)}), up(10, 10, 1100)}},
+        Scenario{"nothing under the pointer gives nothing",
+                 {move(200, 200), down(200, 200, 1000), up(200, 200, 1010), gone()}}),
+    [](const testing::TestParamInfo<Scenario>& info) { return "case" + std::to_string(info.index); });
+
+} // namespace

@@ -1,0 +1,260 @@
+#include "WindowFixture.h"
+
+#include "Button.h"
+#include "Image.h"
+
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+
+const QString kNoWater = "No hay agua suficiente";
+
+int countRed(const QImage& image, QRect logical, qreal ratio)
+{
+    const QRect r(QPoint(int(logical.left() * ratio), int(logical.top() * ratio)),
+                  QPoint(int(logical.right() * ratio), int(logical.bottom() * ratio)));
+    int red = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += (c.red() > 200 && c.green() < 80 && c.blue() < 80) ? 1 : 0;
+        }
+    return red;
+}
+
+TEST_F(WindowTest, StartsWithAFullTankAndEmptyTotals)
+{
+    EXPECT_EQ(form->windowTitle(), "Gotario");
+    EXPECT_EQ(form->size(), QSize(1169, 583));
+    EXPECT_EQ(form->designedPosition(), QPoint(107, 81));
+    EXPECT_EQ(form->components().size(), 30u);
+    EXPECT_EQ(caption("lblCapacidadTanque"), "650");
+    EXPECT_EQ(gauge(), 0);
+    for (const Actividad& a : actividades())
+        EXPECT_EQ(caption(QString::fromUtf8(a.etiquetaCantidad.data(), int(a.etiquetaCantidad.size()))), "0");
+}
+
+TEST_F(WindowTest, NonLabelComponentsStandAtTheirDesignedPlaces)
+{
+    const std::pair<const char*, QRect> places[] = {
+        {"imgFondo", {0, 0, 1168, 576}},          {"imgTanque", {872, 48, 271, 276}},
+        {"shapeVaciarTanque", {944, 136, 88, 0}}, {"Shape1", {464, 16, 249, 169}},
+        {"imgInformacion", {880, 24, 48, 52}},    {"btnReiniciar", {1080, 8, 75, 25}},
+        {"btnCreditos", {1088, 551, 75, 25}}};
+    for (const auto& [name, rect] : places)
+        EXPECT_EQ(form->findComponent(name)->bounds(), rect) << name;
+    const auto& credits = form->component<toolkit::Button>("btnCreditos").widget();
+    EXPECT_EQ(credits.geometry(), QRect(1088, 551, 75, 25));
+    EXPECT_EQ(credits.text(), QString::fromUtf8("Créditos"));
+}
+
+TEST_F(WindowTest, LabelsMeasureThemselvesToTheirCaption)
+{
+    toolkit::Label& title = label("lblTitulo");
+    const QFontMetrics metrics(title.font());
+    EXPECT_EQ(title.bounds().topLeft(), QPoint(296, 32));
+    EXPECT_EQ(title.bounds().size(), QSize(metrics.horizontalAdvance(title.caption()), metrics.height()));
+    EXPECT_LT(title.bounds().right(), 880) << "the title's arrow points at the icon, not over it";
+
+    // Hotspot widths follow the space width of the hotspot font: about 7 pixels.
+    EXPECT_NEAR(label("lblUsarDucha").bounds().width(), 77, 4);
+    EXPECT_NEAR(label("lblRegarArbol").bounds().width(), 189, 8);
+    EXPECT_NEAR(label("lblLavarAuto").bounds().width(), 231, 10);
+}
+
+TEST_F(WindowTest, HoveringAHotspotShowsItsRedPromptAndLeavingHidesIt)
+{
+    const QRect hotspot = label("lblLavarAuto").bounds();
+    EXPECT_EQ(countRed(driver->render(), hotspot, ratio()), 0);
+    driver->moveTo(hotspot.center());
+    EXPECT_EQ(caption("lblLavarAuto"), "   Usar 200 L");
+    EXPECT_GT(countRed(driver->render(), label("lblLavarAuto").bounds(), ratio()), 100);
+    driver->moveTo({1000, 300});
+    EXPECT_EQ(caption("lblLavarAuto"), QString(33, ' '));
+    EXPECT_EQ(countRed(driver->render(), hotspot, ratio()), 0);
+}
+
+TEST_F(WindowTest, TheTreeGetsItsWholeWidthBackAfterTheFirstHover)
+{
+    const QRect first = label("lblRegarArbol").bounds();
+    driver->moveTo({first.left() + 5, first.center().y()});
+    driver->moveTo({first.left() + 5, first.top() - 20});
+    EXPECT_EQ(label("lblRegarArbol").bounds(), first);
+    driver->moveTo({first.right() - 3, first.center().y()});
+    EXPECT_EQ(caption("lblRegarArbol"), "   Usar 100 L") << "the right part of the tree still prompts";
+}
+
+TEST_F(WindowTest, AClickAddsToTheTotalAndDrawsFromTheTank)
+{
+    use("lblUsarDucha");
+    EXPECT_EQ(caption("lblDuchaCantidad"), "65");
+    EXPECT_EQ(caption("lblCapacidadTanque"), "585");
+    EXPECT_EQ(gauge(), 8);
+    EXPECT_EQ(caption("lblUsarDucha"), "   Usar 65 L") << "the prompt stays after the click";
+    use("lblUsarDucha");
+    EXPECT_EQ(caption("lblDuchaCantidad"), "130");
+    EXPECT_EQ(caption("lblCapacidadTanque"), "520");
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(WindowTest, ATankTooShortRefusesAndChangesNothing)
+{
+    for (int i = 0; i < 3; ++i)
+        use("lblLavarAuto");
+    ASSERT_EQ(caption("lblCapacidadTanque"), "50");
+    use("lblLavarAuto");
+    EXPECT_EQ(messages, QStringList{kNoWater});
+    EXPECT_EQ(caption("lblAutoCantidad"), "600");
+    EXPECT_EQ(caption("lblCapacidadTanque"), "50");
+    EXPECT_EQ(gauge(), 77);
+}
+
+TEST_F(WindowTest, WithThirtyLitersLeftTheWashbasinFitsAndTheKitchenDoesNot)
+{
+    for (const char* h : {"lblLavarAuto", "lblRegarArbol", "lblUsarDucha", "lblUsarDucha", "lblUsarDucha",
+                          "lblUsarDucha", "lblUsarAguaCocina", "lblUsarLavamanos"})
+        use(h);
+    ASSERT_EQ(caption("lblCapacidadTanque"), "30");
+    use("lblUsarLavamanos");
+    EXPECT_EQ(caption("lblLavamanosCantidad"), "60");
+    EXPECT_EQ(caption("lblCapacidadTanque"), "0");
+    EXPECT_EQ(gauge(), 84);
+    use("lblUsarAguaCocina");
+    EXPECT_EQ(caption("lblCocinaCantidad"), "30");
+    EXPECT_EQ(messages, QStringList{kNoWater});
+}
+
+TEST_F(WindowTest, TheWashbasinOwnsItsOverlapWithTheShower)
+{
+    driver->click({460, 440});
+    EXPECT_EQ(caption("lblUsarLavamanos"), "   Usar 30 L");
+    EXPECT_EQ(caption("lblUsarDucha"), QString(11, ' '));
+    EXPECT_EQ(caption("lblLavamanosCantidad"), "30");
+    EXPECT_EQ(caption("lblDuchaCantidad"), "0");
+}
+
+TEST_F(WindowTest, FastPressesDrawOnceForEachPair)
+{
+    const QPoint p = label("lblUsarInodoro").bounds().center();
+    driver->moveTo(p);
+    for (int i = 0; i < 4; ++i) {
+        driver->press(p);
+        driver->release(p);
+    }
+    EXPECT_EQ(caption("lblInodoroCantidad"), "12");
+    EXPECT_EQ(caption("lblCapacidadTanque"), "638");
+    EXPECT_EQ(gauge(), 1);
+}
+
+TEST_F(WindowTest, TheGaugeGrowsFromTheTopOverTheTankBody)
+{
+    for (int i = 0; i < 2; ++i)
+        use("lblUsarInodoro");
+    // Height 1 shows as a black line: only the outline.
+    QImage image = driver->render();
+    EXPECT_EQ(pixelAt(image, 988, 136), QColor(Qt::black));
+    EXPECT_NE(pixelAt(image, 988, 138), QColor(Qt::black));
+
+    use("lblUsarDucha");  // 77 liters in all: 9 rows
+    image = driver->render();
+    const int rows = static_cast<int>(std::lround(9 * ratio()));
+    const int top = static_cast<int>(std::lround(136 * ratio()));
+    for (int x : {944, 988, 1031}) {
+        const int dx = static_cast<int>(x * ratio());
+        EXPECT_EQ(image.pixelColor(dx, top), QColor(Qt::black)) << x;
+        EXPECT_EQ(image.pixelColor(dx, top + rows - 1), QColor(Qt::black)) << x;
+        EXPECT_NE(image.pixelColor(dx, top + rows), QColor(Qt::black)) << x;
+    }
+    EXPECT_NE(pixelAt(image, 943, 140), QColor(Qt::black));
+    EXPECT_NE(pixelAt(image, 1032, 140), QColor(Qt::black));
+}
+
+TEST_F(WindowTest, AFullGaugeCoversTheTankBodyAtAnyScale)
+{
+    for (int i = 0; i < 10; ++i)
+        use("lblUsarDucha");
+    ASSERT_EQ(gauge(), 84);
+    const QImage image = driver->render();
+    EXPECT_EQ(pixelAt(image, 988, 219), QColor(Qt::black));
+    EXPECT_NE(pixelAt(image, 988, 221), QColor(Qt::black));
+    use("lblUsarDucha");
+    EXPECT_EQ(messages, QStringList{kNoWater});
+}
+
+TEST_F(WindowTest, RestartRefillsAndClearsButKeepsAShowingPrompt)
+{
+    for (const Actividad& a : actividades())
+        use(QString::fromUtf8(a.etiquetaUsar.data(), int(a.etiquetaUsar.size())));
+    driver->moveTo(label("lblUsarDucha").bounds().center());
+    form->component<toolkit::Button>("btnReiniciar").widget().click();
+    form->component<toolkit::Button>("btnReiniciar").widget().click();
+    EXPECT_EQ(caption("lblCapacidadTanque"), "650");
+    EXPECT_EQ(gauge(), 0);
+    for (const Actividad& a : actividades())
+        EXPECT_EQ(caption(QString::fromUtf8(a.etiquetaCantidad.data(), int(a.etiquetaCantidad.size()))), "0");
+    EXPECT_EQ(caption("lblUsarDucha"), "   Usar 65 L");
+    use("lblUsarDucha");
+    EXPECT_EQ(caption("lblCapacidadTanque"), "585");
+    EXPECT_EQ(gauge(), 8);
+}
+
+TEST_F(WindowTest, TheInformationPictureExplainsTheExerciseAlsoBelowTheIcon)
+{
+    driver->click({900, 74});  // the rows below the drawn icon belong to its box
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].toUtf8().size(), 228);
+    EXPECT_TRUE(messages[0].startsWith("Se intenta concientizar acerca del agua potable"));
+    EXPECT_TRUE(messages[0].endsWith(QString::fromUtf8("hasta encontrar el botón de usar")));
+}
+
+TEST_F(WindowTest, TheCreditsAreThreeSentences)
+{
+    form->component<toolkit::Button>("btnCreditos").widget().click();
+    ASSERT_EQ(messages.size(), 1);
+    const QString credits = messages[0];
+    const int authors = credits.indexOf("Autores:");
+    const int course = credits.indexOf(QString::fromUtf8("Cátedra:"));
+    const int software = credits.indexOf("Software utilizado:");
+    EXPECT_EQ(authors, 0);
+    EXPECT_GT(course, authors);
+    EXPECT_GT(software, course);
+    EXPECT_EQ(credits.count(". "), 2);
+    EXPECT_TRUE(credits.contains("Qt 6"));
+}
+
+TEST_F(WindowTest, KeysWorkTheButtonsInTabOrder)
+{
+    QPushButton& restart = form->component<toolkit::Button>("btnReiniciar").widget();
+    QPushButton& credits = form->component<toolkit::Button>("btnCreditos").widget();
+    form->activateWindow();
+    EXPECT_EQ(form->focusWidget(), &restart);
+
+    use("lblUsarDucha");
+    driver->pressKey(Qt::Key_Return);
+    EXPECT_EQ(caption("lblCapacidadTanque"), "650") << "Enter at start restarts";
+    use("lblUsarDucha");
+    driver->pressKey(Qt::Key_Space);
+    EXPECT_EQ(caption("lblCapacidadTanque"), "650") << "so does Space";
+    driver->pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(messages.isEmpty());
+
+    driver->pressKey(Qt::Key_Tab);
+    EXPECT_EQ(form->focusWidget(), &credits);
+    driver->pressKey(Qt::Key_Enter);
+    EXPECT_EQ(messages.size(), 1);
+    driver->pressKey(Qt::Key_Tab);
+    EXPECT_EQ(form->focusWidget(), &restart);
+}
+
+TEST_F(WindowTest, ResizingMovesNothingAndShowsTheButtonFace)
+{
+    const QRect hotspot = label("lblUsarDucha").bounds();
+    form->resize(1500, 800);
+    EXPECT_EQ(label("lblUsarDucha").bounds(), hotspot);
+    const QImage image = driver->render();
+    EXPECT_EQ(pixelAt(image, 1400, 700), QColor(240, 240, 240));
+    EXPECT_EQ(form->component<toolkit::Button>("btnCreditos").widget().geometry().topLeft(), QPoint(1088, 551));
+}
+
+} // namespace
