@@ -42,10 +42,10 @@ protected:
     void use(const QString& hotspot) { driver->clickComponent(hotspot); }
 
     qreal ratio() const { return form->devicePixelRatioF(); }
-    // A window position in logical pixels, as a pixel of the rendered image.
+    // The rendered pixel under the centre of a window pixel given in logical pixels.
     QColor pixelAt(const QImage& image, int x, int y) const
     {
-        return image.pixelColor(static_cast<int>(x * ratio()), static_cast<int>(y * ratio()));
+        return image.pixelColor(static_cast<int>((x + 0.5) * ratio()), static_cast<int>((y + 0.5) * ratio()));
     }
 
     std::unique_ptr<TForm1> form;

@@ -18,7 +18,7 @@ int countRed(const QImage& image, QRect logical, qreal ratio)
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            red += (c.red() > 200 && c.green() < 80 && c.blue() < 80) ? 1 : 0;
+            red += (c.red() > 200 && c.green() < 40 && c.blue() < 40) ? 1 : 0;
         }
     return red;
 }
@@ -147,27 +147,54 @@ TEST_F(WindowTest, FastPressesDrawOnceForEachPair)
     EXPECT_EQ(gauge(), 1);
 }
 
+bool isBlack(const QColor& c)
+{
+    return c.red() < 40 && c.green() < 40 && c.blue() < 40;
+}
+
+bool isTankBlue(const QColor& c)
+{
+    return c.red() < 60 && std::abs(c.green() - 87) < 40 && c.blue() > 200;
+}
+
+// The rows of the tank body, x 948..1027 from y 136 down, that are still blue.
+int blueRowsLeft(const QImage& image, qreal ratio)
+{
+    int rows = 0;
+    const int top = static_cast<int>(std::ceil(136 * ratio));
+    const int bottom = static_cast<int>(std::floor(219 * ratio));
+    for (int y = top; y <= bottom; ++y) {
+        bool allBlue = true;
+        for (int x = static_cast<int>(std::ceil(948 * ratio)); x <= static_cast<int>(1027 * ratio); ++x)
+            allBlue = allBlue && isTankBlue(image.pixelColor(x, y));
+        rows += allBlue ? 1 : 0;
+    }
+    return rows;
+}
+
 TEST_F(WindowTest, TheGaugeGrowsFromTheTopOverTheTankBody)
 {
+    const int bodyRows = blueRowsLeft(driver->render(), ratio());
+    EXPECT_EQ(bodyRows, static_cast<int>(std::floor(219 * ratio())) - static_cast<int>(std::ceil(136 * ratio())) + 1);
+
     for (int i = 0; i < 2; ++i)
         use("lblUsarInodoro");
     // Height 1 shows as a black line: only the outline.
     QImage image = driver->render();
-    EXPECT_EQ(pixelAt(image, 988, 136), QColor(Qt::black));
-    EXPECT_NE(pixelAt(image, 988, 138), QColor(Qt::black));
+    EXPECT_TRUE(isBlack(pixelAt(image, 988, 136)));
+    EXPECT_TRUE(isTankBlue(pixelAt(image, 988, 138)));
 
-    use("lblUsarDucha");  // 77 liters in all: 9 rows
+    use("lblUsarDucha");  // 77 liters in all: 9 rows, black across the body's whole width
     image = driver->render();
-    const int rows = static_cast<int>(std::lround(9 * ratio()));
     const int top = static_cast<int>(std::lround(136 * ratio()));
-    for (int x : {944, 988, 1031}) {
+    const int rows = static_cast<int>(std::lround(9 * ratio()));
+    for (int x : {944, 948, 988, 1027, 1031}) {
         const int dx = static_cast<int>(x * ratio());
-        EXPECT_EQ(image.pixelColor(dx, top), QColor(Qt::black)) << x;
-        EXPECT_EQ(image.pixelColor(dx, top + rows - 1), QColor(Qt::black)) << x;
-        EXPECT_NE(image.pixelColor(dx, top + rows), QColor(Qt::black)) << x;
+        EXPECT_TRUE(isBlack(image.pixelColor(dx, top))) << x;
+        EXPECT_TRUE(isBlack(image.pixelColor(dx, top + rows - 1))) << x;
     }
-    EXPECT_NE(pixelAt(image, 943, 140), QColor(Qt::black));
-    EXPECT_NE(pixelAt(image, 1032, 140), QColor(Qt::black));
+    EXPECT_TRUE(isTankBlue(image.pixelColor(static_cast<int>(988 * ratio()), top + rows + 1)));
+    EXPECT_NEAR(blueRowsLeft(image, ratio()), bodyRows - rows, 1);
 }
 
 TEST_F(WindowTest, AFullGaugeCoversTheTankBodyAtAnyScale)
@@ -175,9 +202,7 @@ TEST_F(WindowTest, AFullGaugeCoversTheTankBodyAtAnyScale)
     for (int i = 0; i < 10; ++i)
         use("lblUsarDucha");
     ASSERT_EQ(gauge(), 84);
-    const QImage image = driver->render();
-    EXPECT_EQ(pixelAt(image, 988, 219), QColor(Qt::black));
-    EXPECT_NE(pixelAt(image, 988, 221), QColor(Qt::black));
+    EXPECT_EQ(blueRowsLeft(driver->render(), ratio()), 0);
     use("lblUsarDucha");
     EXPECT_EQ(messages, QStringList{kNoWater});
 }

@@ -3,9 +3,12 @@
 #include "Fonts.h"
 #include "Form.h"
 #include "FormError.h"
+#include "PictureDecoder.h"
 #include "SystemColors.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QResource>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
@@ -42,6 +45,27 @@ void Application::initialize()
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(lightPalette());
     QApplication::setFont(messageFont());
+    setIconFromResource();
+}
+
+void Application::setIconFromResource()
+{
+    // The icon resource MAINICON: one large PNG from which the title bar's and
+    // the task bar's sizes are derived.
+    const QResource resource(":/icons/MAINICON.png");
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return;
+    const QByteArrayView file(reinterpret_cast<const char*>(resource.data()), resource.size());
+    try {
+        const QSize size = pngSize(file, "the application icon");
+        QIcon icon;
+        const QImage full = decodePngFitted(file, size, "the application icon");
+        for (int side : {16, 24, 32, 48, 64, 128, 256})
+            icon.addPixmap(QPixmap::fromImage(full.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        QApplication::setWindowIcon(icon);
+    } catch (const FormError& error) {
+        reportFatal(QString::fromStdString(error.what()));  // a plain icon is no reason to stop
+    }
 }
 
 bool Application::adopt(std::unique_ptr<Form> form)

@@ -45,6 +45,7 @@ public:
 
 private:
     bool adopt(std::unique_ptr<Form> form);
+    void setIconFromResource();
 
     int& m_argc;
     char** m_argv;

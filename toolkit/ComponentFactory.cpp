@@ -8,7 +8,10 @@
 #include "Shape.h"
 #include "SystemColors.h"
 
+#include "StoredPicture.h"
+
 #include <QPushButton>
+#include <QResource>
 
 namespace toolkit {
 
@@ -33,6 +36,20 @@ FontStyle styleOf(const ComponentDescription& c, const QMap<QString, FontStyle>&
     return system;
 }
 
+// The stored picture value compiled into the program under :/pictures/.
+// Resources are stored uncompressed, so the bytes are read in place.
+StoredPicture embeddedPicture(const ComponentDescription& c)
+{
+    const QResource resource(":/pictures/" + c.picture);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
+        throw FormError(QString("Component '%1' names the picture '%2', which is not embedded in the program "
+                                "(uncompressed, under :/pictures/).")
+                            .arg(c.name, c.picture).toStdString());
+    }
+    const QByteArrayView value(reinterpret_cast<const char*>(resource.data()), resource.size());
+    return readStoredPicture(value, "component '" + c.name + "'");
+}
+
 } // namespace
 
 std::unique_ptr<Component> makeComponent(Form& form, const ComponentDescription& c,
@@ -46,8 +63,12 @@ std::unique_ptr<Component> makeComponent(Form& form, const ComponentDescription&
         label->setCaption(c.caption);
         return label;
     }
-    case ComponentKind::Image:
-        return std::make_unique<Image>(form, c.name, c.bounds);
+    case ComponentKind::Image: {
+        auto image = std::make_unique<Image>(form, c.name, c.bounds);
+        if (!c.picture.isEmpty())
+            image->setPicture(embeddedPicture(c));
+        return image;
+    }
     case ComponentKind::Shape:
         return std::make_unique<Shape>(form, c.name, c.bounds, colorOf(c, c.brushColor, "brushColor"),
                                        colorOf(c, c.penColor, "penColor"));

@@ -4,6 +4,7 @@
 #include "ComponentFactory.h"
 #include "DescriptionReader.h"
 #include "FormError.h"
+#include "Image.h"
 #include "SystemColors.h"
 
 #include <QFile>
@@ -103,6 +104,12 @@ void Form::build(const FormDescription& description)
         m_components.push_back(std::move(component));
     }
     setTabOrder();
+    // Every picture is fitted now, so that one that does not decode stops the
+    // start instead of leaving an empty box.
+    for (const auto& c : m_components) {
+        if (const auto* image = dynamic_cast<const Image*>(c.get()))
+            image->fitted(devicePixelRatioF());
+    }
 }
 
 void Form::bind(Handler& slot, const QString& handlerName, const QString& event, const QString& owner)

@@ -2,6 +2,8 @@
 
 #include "FitRule.h"
 #include "Form.h"
+#include "FormError.h"
+#include "PictureDecoder.h"
 
 #include <QPainter>
 #include <cmath>
@@ -13,24 +15,29 @@ Image::Image(Form& form, QString name, QRect bounds)
 {
 }
 
-void Image::setPicture(QImage picture)
+void Image::setPicture(StoredPicture picture)
 {
-    m_picture = std::move(picture);
+    m_pictureSize = toolkit::pictureSize(picture, "component '" + name() + "'");
+    m_picture = picture;
     m_fitted = {};
     m_fittedRatio = 0;
     form().update(bounds());
+}
+
+QSize Image::drawnSize(qreal ratio) const
+{
+    const FitSize size = fitPicture(m_pictureSize.width(), m_pictureSize.height(),
+                                    static_cast<int>(std::lround(bounds().width() * ratio)),
+                                    static_cast<int>(std::lround(bounds().height() * ratio)));
+    return {size.width, size.height};
 }
 
 const QImage& Image::fitted(qreal ratio) const
 {
     if (ratio == m_fittedRatio)
         return m_fitted;
-    const int boxWidth = static_cast<int>(std::lround(bounds().width() * ratio));
-    const int boxHeight = static_cast<int>(std::lround(bounds().height() * ratio));
-    const FitSize size = fitPicture(m_picture.width(), m_picture.height(), boxWidth, boxHeight);
-    m_fitted = size.width > 0
-        ? m_picture.scaled(size.width, size.height, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-        : QImage();
+    m_fitted = m_picture.file.isEmpty() ? QImage()
+                                        : decodeFitted(m_picture, drawnSize(ratio), "component '" + name() + "'");
     m_fitted.setDevicePixelRatio(ratio);
     m_fittedRatio = ratio;
     return m_fitted;
@@ -38,9 +45,14 @@ const QImage& Image::fitted(qreal ratio) const
 
 void Image::paint(QPainter& painter) const
 {
-    const QImage& image = fitted(painter.device()->devicePixelRatioF());
-    if (!image.isNull())
-        painter.drawImage(bounds().topLeft(), image);
+    try {
+        const QImage& image = fitted(painter.device()->devicePixelRatioF());
+        if (!image.isNull())
+            painter.drawImage(bounds().topLeft(), image);
+    } catch (const FormError&) {
+        // It decoded when the form was built; should memory fail it now, the
+        // box stays empty rather than ending the program mid-paint.
+    }
 }
 
 } // namespace toolkit

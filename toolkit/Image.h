@@ -1,28 +1,36 @@
 #pragma once
 
 #include "Component.h"
+#include "StoredPicture.h"
 
 #include <QImage>
 
 namespace toolkit {
 
 // A picture in a box: fitted by the fit rule into the box measured in device
-// pixels, top-left, nearest-neighbour, and painting nothing in the rest of
-// its box. It keeps the fitted copy, so a repaint is a copy.
+// pixels, top-left, nearest-neighbour, painting nothing in the rest of its
+// box. It holds only the fitted copy, made from the embedded bytes, so a
+// repaint is a copy; a new device-pixel ratio fits it anew.
 class Image : public Component {
 public:
     Image(Form& form, QString name, QRect bounds);
 
-    void setPicture(QImage picture);
-    QSize pictureSize() const { return m_picture.size(); }
+    // Takes an embedded picture and reads its size; FormError if its header is bad.
+    void setPicture(StoredPicture picture);
+    QSize pictureSize() const { return m_pictureSize; }
 
-    // The fitted copy for a device-pixel ratio, made on first use.
+    // The drawn size in device pixels for a device-pixel ratio.
+    QSize drawnSize(qreal devicePixelRatio) const;
+
+    // The fitted copy for a device-pixel ratio, decoded when the ratio is new.
+    // FormError when the picture does not decode.
     const QImage& fitted(qreal devicePixelRatio) const;
 
     void paint(QPainter& painter) const override;
 
 private:
-    QImage m_picture;
+    StoredPicture m_picture;
+    QSize m_pictureSize;
     mutable QImage m_fitted;
     mutable qreal m_fittedRatio = 0;
 };

@@ -1,0 +1,4 @@
+// The pictures are compiled in as resources, attached to this library by the
+// build; a static library needs one source of its own to exist.
+namespace gotario_pictures {
+}

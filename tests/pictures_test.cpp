@@ -1,0 +1,237 @@
+#include "WindowFixture.h"
+
+#include "FormError.h"
+#include "Image.h"
+#include "PictureDecoder.h"
+#include "StoredPicture.h"
+
+#include <QResource>
+#include <QtEndian>
+#include <cmath>
+
+namespace {
+
+using toolkit::FormError;
+using toolkit::StoredPicture;
+
+// The stored value as compiled in; the bytes live as long as the program.
+QByteArrayView embeddedValue(const QString& name)
+{
+    const QResource resource(":/pictures/" + name);
+    return QByteArrayView(reinterpret_cast<const char*>(resource.data()), resource.size());
+}
+
+QByteArray valueOf(const QByteArray& className, const QByteArray& file)
+{
+    QByteArray value;
+    value.append(char(className.size())).append(className);
+    const quint32 n = quint32(file.size());
+    for (int i = 0; i < 4; ++i)
+        value.append(char((n >> (8 * i)) & 0xFF));
+    return value.append(file);
+}
+
+// ---------------------------------------------------------------- colours
+
+struct Family {
+    const char* name;
+    QColor typical;
+    int tolerance;
+};
+
+const Family kWhite{"white", QColor(255, 255, 255), 30};
+const Family kBlack{"black", QColor(0, 0, 0), 50};
+const Family kTankBlue{"tank blue", QColor(0, 87, 255), 45};
+const Family kRoofRed{"roof red", QColor(254, 29, 0), 45};
+const Family kLeafGreen{"green", QColor(90, 150, 35), 80};
+const Family kTrunk{"trunk brown", QColor(87, 71, 46), 40};
+const Family kCarBlue{"car blue", QColor(40, 17, 160), 45};
+const Family kWindowGreen{"window green", QColor(205, 238, 221), 35};
+const Family kRearLight{"rear light", QColor(255, 75, 31), 50};
+const Family kTyre{"dark grey", QColor(46, 46, 46), 40};
+const Family kCurtain{"curtain orange", QColor(250, 171, 72), 40};
+const Family kGlass{"door glass", QColor(79, 157, 224), 45};
+const Family kTeal{"bathroom teal", QColor(28, 120, 133), 45};
+const Family kCream{"cream", QColor(239, 227, 175), 35};
+const Family kCabinet{"cabinet brown", QColor(145, 117, 99), 40};
+const Family kButtonFace{"button face", QColor(240, 240, 240), 0};
+
+bool inFamily(const QColor& c, const Family& f)
+{
+    return std::abs(c.red() - f.typical.red()) <= f.tolerance && std::abs(c.green() - f.typical.green()) <= f.tolerance
+        && std::abs(c.blue() - f.typical.blue()) <= f.tolerance;
+}
+
+std::string describe(const QColor& c)
+{
+    return "rgb(" + std::to_string(c.red()) + ", " + std::to_string(c.green()) + ", " + std::to_string(c.blue()) + ")";
+}
+
+struct Spot {
+    const char* what;
+    int x;
+    int y;
+    const Family* family;
+};
+
+class RenderedWindow : public WindowTest {};
+
+TEST_F(RenderedWindow, ShowsEachFeatureWhereTheLayoutPutsIt)
+{
+    const Spot spots[] = {
+        // the water tower: blue body under the gauge, black walls and bands, red roof, legs
+        {"tank body, top left", 948, 136, &kTankBlue},     {"tank body, top right", 1027, 136, &kTankBlue},
+        {"tank body, bottom left", 948, 218, &kTankBlue},  {"tank body, bottom right", 1027, 218, &kTankBlue},
+        {"tank body, last row", 988, 219, &kTankBlue},     {"left wall", 943, 180, &kBlack},
+        {"right wall", 1032, 180, &kBlack},                {"band under the roof", 988, 131, &kBlack},
+        {"band under the body", 988, 223, &kBlack},        {"roof", 988, 100, &kRoofRed},
+        {"roof, near its base", 960, 126, &kRoofRed},      {"left leg at the bottom", 926, 322, &kBlack},
+        {"middle leg", 988, 300, &kBlack},                 {"right leg at the bottom", 1062, 322, &kBlack},
+        {"white beside the tower", 900, 200, &kWhite},     {"the tank box's spare columns", 1120, 200, &kWhite},
+        // the white cover and the house's top outline right under it
+        {"white cover over the rooftop tank", 538, 120, &kWhite}, {"white cover over its caption", 650, 105, &kWhite},
+        {"white cover, bottom row", 540, 184, &kWhite},    {"house top outline", 540, 185, &kBlack},
+        {"house top outline, 2nd row", 700, 186, &kBlack},
+        // the icon's spare rows show the background's white
+        {"below the information icon", 904, 74, &kWhite},
+        // items under the hotspots
+        {"tree crown", 140, 380, &kLeafGreen},             {"tree crown under its hotspot", 200, 425, &kLeafGreen},
+        {"tree trunk", 140, 505, &kTrunk},                 {"car door", 960, 490, &kCarBlue},
+        {"car front window", 960, 455, &kWindowGreen},     {"car rear light", 1070, 478, &kRearLight},
+        {"car tyre", 891, 527, &kTyre},                    {"shower curtain", 527, 420, &kCurtain},
+        {"washing machine door glass", 421, 305, &kGlass}, {"bathroom wall", 315, 450, &kTeal},
+        {"laundry alcove wall", 392, 220, &kCream},        {"kitchen wall cabinet", 480, 200, &kCabinet},
+        // the window's own colour where no picture reaches
+        {"below the background", 500, 574, &kButtonFace}, {"last row", 20, 575, &kButtonFace},
+        {"right of the background", 1168, 300, &kButtonFace}};
+    const QImage image = driver->render();
+    for (const Spot& s : spots) {
+        const QColor c = pixelAt(image, s.x, s.y);
+        EXPECT_TRUE(inFamily(c, *s.family)) << s.what << " at " << s.x << ", " << s.y << " is " << describe(c)
+                                            << ", not " << s.family->name;
+    }
+}
+
+TEST_F(RenderedWindow, TheBackgroundIsWhiteWhereverTheWindowPutsItsOwnThings)
+{
+    const toolkit::Image& background = form->component<toolkit::Image>("imgFondo");
+    const QImage picture = background.fitted(ratio());
+    const QRect white[] = {{79, 24, 224, 229},   // the table of totals, as wide as its totals grow
+                           {296, 32, 168, 32},   // the title, left of the cover
+                           {713, 32, 140, 32},   // the title, right of the cover
+                           {774, 0, 394, 428},   // right of the house, above the car
+                           {0, 13, 303, 314},    // left of the house, above the tree
+                           {304, 0, 160, 185},   // above the house, left of the cover
+                           {1088, 551, 75, 23}}; // the credits button
+    for (const QRect& r : white) {
+        int offWhite = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                offWhite += inFamily(pixelAt(picture, x, y), kWhite) ? 0 : 1;
+        EXPECT_EQ(offWhite, 0) << "pixels that are not white in " << r.x() << ", " << r.y() << ", " << r.width()
+                               << " x " << r.height();
+    }
+}
+
+TEST_F(RenderedWindow, PicturesAreDrawnAtTheirFittedSizes)
+{
+    const std::pair<const char*, QSize> fits[] = {
+        {"imgFondo", {1168, 574}}, {"imgTanque", {227, 276}}, {"imgInformacion", {48, 48}}};
+    for (const auto& [name, size] : fits) {
+        const toolkit::Image& image = form->component<toolkit::Image>(name);
+        const QSize expected = ratio() == 1.0 ? size : image.drawnSize(ratio());
+        EXPECT_EQ(image.fitted(ratio()).size(), expected) << name;
+        EXPECT_LE(expected.width(), std::lround(image.bounds().width() * ratio())) << name;
+        EXPECT_LE(expected.height(), std::lround(image.bounds().height() * ratio())) << name;
+    }
+}
+
+TEST_F(RenderedWindow, EachDrawnPixelIsThePicturePixelItMapsTo)
+{
+    const toolkit::Image& tank = form->component<toolkit::Image>("imgTanque");
+    const StoredPicture stored = toolkit::readStoredPicture(embeddedValue("imgTanque.picture"), "test");
+    const QSize full = toolkit::pictureSize(stored, "test");
+    const QImage whole = toolkit::decodeFitted(stored, full, "test");
+    const QImage& fitted = tank.fitted(ratio());
+    ASSERT_EQ(whole.size(), QSize(1147, 1390));
+    int mismatches = 0;
+    for (int y = 0; y < fitted.height(); ++y)
+        for (int x = 0; x < fitted.width(); ++x) {
+            const QRgb expected = whole.pixel(toolkit::sourceIndex(x, fitted.width(), full.width()),
+                                              toolkit::sourceIndex(y, fitted.height(), full.height()));
+            mismatches += fitted.pixel(x, y) == expected ? 0 : 1;
+        }
+    EXPECT_EQ(mismatches, 0);
+
+    // On screen the fitted copy is copied, not resampled: the tower's legs,
+    // where nothing lies over the picture, show its pixels exactly.
+    const QImage image = driver->render();
+    const QPoint origin(static_cast<int>(std::lround(872 * ratio())), static_cast<int>(std::lround(48 * ratio())));
+    for (int y = static_cast<int>(240 * ratio()); y < static_cast<int>(320 * ratio()); y += 3)
+        for (int x = origin.x(); x < origin.x() + fitted.width(); x += 3)
+            ASSERT_EQ(image.pixel(x, y), fitted.pixel(x - origin.x(), y - origin.y())) << x << ", " << y;
+}
+
+// ---------------------------------------------------------------- errors
+
+struct BrokenPicture {
+    const char* what;
+    QByteArray value;
+    const char* message;
+    friend std::ostream& operator<<(std::ostream& out, const BrokenPicture& b) { return out << b.what; }
+};
+
+QByteArray truncatedJpeg()
+{
+    const StoredPicture tank = toolkit::readStoredPicture(embeddedValue("imgTanque.picture"), "test");
+    return valueOf("TJpegImage", tank.file.first(tank.file.size() / 2).toByteArray());
+}
+
+QByteArray pngWithBadChunk()
+{
+    const StoredPicture icon = toolkit::readStoredPicture(embeddedValue("imgInformacion.picture"), "test");
+    QByteArray file = icon.file.toByteArray();
+    const qsizetype idat = file.indexOf("IDAT");
+    const quint32 length = qFromBigEndian<quint32>(file.constData() + idat - 4);
+    const qsizetype crc = idat + 4 + length;
+    file[crc] = char(file[crc] ^ 0x5A);  // the chunk's CRC no longer matches its data
+    return valueOf("TPortableNetworkGraphic", file);
+}
+
+QByteArray pngDeclaredAsJpeg()
+{
+    const StoredPicture icon = toolkit::readStoredPicture(embeddedValue("imgInformacion.picture"), "test");
+    return valueOf("TJpegImage", icon.file.toByteArray());
+}
+
+class PictureErrors : public testing::TestWithParam<BrokenPicture> {};
+
+TEST_P(PictureErrors, EndInAMessageNamingTheComponent)
+{
+    try {
+        const StoredPicture picture = toolkit::readStoredPicture(GetParam().value, "component 'imgPrueba'");
+        const QSize size = toolkit::pictureSize(picture, "component 'imgPrueba'");
+        toolkit::decodeFitted(picture, size / 4, "component 'imgPrueba'");
+        FAIL() << GetParam().what << " was decoded";
+    } catch (const FormError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("component 'imgPrueba'"), std::string::npos) << message;
+        EXPECT_NE(message.find(GetParam().message), std::string::npos) << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PictureErrors,
+    testing::Values(
+        BrokenPicture{"a truncated JPEG", truncatedJpeg(), "JPEG picture of component 'imgPrueba' cannot be decoded"},
+        BrokenPicture{"a PNG with a bad chunk", pngWithBadChunk(), "CRC error"},
+        BrokenPicture{"PNG bytes declared as JPEG", pngDeclaredAsJpeg(), "is declared as JPEG"},
+        BrokenPicture{"an unknown class", valueOf("TGifImage", "GIF89a"), "unknown picture class 'TGifImage'"},
+        BrokenPicture{"a count beyond the value", valueOf("TJpegImage", "\xFF\xD8\xFF").chopped(1),
+                      "declares 3 bytes but holds 2"},
+        BrokenPicture{"an empty value", QByteArray(), "is empty"},
+        BrokenPicture{"JPEG signature, then nothing useful", valueOf("TJpegImage", "\xFF\xD8\xFF\xE0garbage"),
+                      "cannot be decoded"}),
+    [](const testing::TestParamInfo<BrokenPicture>& info) { return "case" + std::to_string(info.index); });
+
+} // namespace

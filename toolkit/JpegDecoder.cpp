@@ -1,0 +1,148 @@
+// JPEG pictures through libjpeg-turbo. libjpeg reports errors by longjmp, so
+// the decoding functions below hold no object with a destructor between
+// setjmp and the end of decoding; buffers are made by the caller or by
+// libjpeg's own memory manager.
+
+#include "FormError.h"
+#include "PictureDecoder.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <jpeglib.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "BGRX rows are 32-bit RGB pixels only on little-endian machines");
+
+namespace toolkit {
+
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void onError(j_common_ptr cinfo)
+{
+    auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, errors->message);
+    std::longjmp(errors->jump, 1);
+}
+
+// A warning means corrupt or truncated data that libjpeg would paper over
+// (grey rows for a cut-off file); the picture is refused instead.
+void onMessage(j_common_ptr cinfo, int level)
+{
+    if (level < 0)
+        onError(cinfo);
+}
+
+void prepare(jpeg_decompress_struct& cinfo, ErrorManager& errors)
+{
+    cinfo.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = onError;
+    errors.manager.emit_message = onMessage;
+    errors.message[0] = '\0';
+}
+
+bool readHeader(const unsigned char* data, std::size_t size, int* width, int* height, char* message)
+{
+    jpeg_decompress_struct cinfo;
+    ErrorManager errors;
+    prepare(cinfo, errors);
+    if (setjmp(errors.jump)) {
+        std::strcpy(message, errors.message);
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&cinfo, TRUE);
+    *width = static_cast<int>(cinfo.image_width);
+    *height = static_cast<int>(cinfo.image_height);
+    jpeg_destroy_decompress(&cinfo);
+    return true;
+}
+
+// Decodes into `out` (32-bit pixels, `stride` bytes a row), drawn row y from
+// picture row rows[y] and drawn column x from picture column columns[x].
+// Picture rows that no drawn row takes are skipped, not converted.
+bool decodeInto(const unsigned char* data, std::size_t size, unsigned char* out, qsizetype stride, int outWidth,
+                int outHeight, const int* columns, const int* rows, char* message)
+{
+    jpeg_decompress_struct cinfo;
+    ErrorManager errors;
+    prepare(cinfo, errors);
+    if (setjmp(errors.jump)) {
+        std::strcpy(message, errors.message);
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_EXT_BGRX;
+    jpeg_start_decompress(&cinfo);
+    JSAMPARRAY buffer = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                                   cinfo.output_width * 4, 1);
+    for (int y = 0; y < outHeight; ++y) {
+        auto* target = reinterpret_cast<quint32*>(out + y * stride);
+        const auto wanted = static_cast<JDIMENSION>(rows[y]);
+        if (wanted < cinfo.output_scanline) {  // the same picture row again: copy the drawn one
+            std::memcpy(target, out + (y - 1) * stride, static_cast<std::size_t>(outWidth) * 4);
+            continue;
+        }
+        if (wanted > cinfo.output_scanline)
+            jpeg_skip_scanlines(&cinfo, wanted - cinfo.output_scanline);
+        jpeg_read_scanlines(&cinfo, buffer, 1);
+        const auto* source = reinterpret_cast<const quint32*>(buffer[0]);
+        for (int x = 0; x < outWidth; ++x)
+            target[x] = source[columns[x]] | 0xFF000000u;
+    }
+    // The rest is read too, so that a picture cut short anywhere is refused.
+    if (cinfo.output_scanline < cinfo.output_height)
+        jpeg_skip_scanlines(&cinfo, cinfo.output_height - cinfo.output_scanline);
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return true;
+}
+
+[[noreturn]] void fail(const QString& owner, const char* message)
+{
+    throw FormError(QString("The JPEG picture of %1 cannot be decoded: %2.")
+                        .arg(owner, QString::fromLocal8Bit(message)).toStdString());
+}
+
+} // namespace
+
+QSize jpegSize(QByteArrayView file, const QString& owner)
+{
+    int width = 0, height = 0;
+    char message[JMSG_LENGTH_MAX];
+    if (!readHeader(reinterpret_cast<const unsigned char*>(file.data()), static_cast<std::size_t>(file.size()),
+                    &width, &height, message))
+        fail(owner, message);
+    return {width, height};
+}
+
+QImage decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner)
+{
+    const QSize size = jpegSize(file, owner);
+    const std::vector<int> columns = sourceIndices(drawn.width(), size.width());
+    const std::vector<int> rows = sourceIndices(drawn.height(), size.height());
+    QImage image(drawn, QImage::Format_RGB32);
+    if (image.isNull())
+        fail(owner, "there is not enough memory for its drawn size");
+    char message[JMSG_LENGTH_MAX];
+    if (!decodeInto(reinterpret_cast<const unsigned char*>(file.data()), static_cast<std::size_t>(file.size()),
+                    image.bits(), image.bytesPerLine(), drawn.width(), drawn.height(), columns.data(),
+                    rows.data(), message))
+        fail(owner, message);
+    return image;
+}
+
+} // namespace toolkit
