@@ -3,7 +3,7 @@
 #include "Fonts.h"
 #include "Form.h"
 #include "FormError.h"
-#include "PictureDecoder.h"
+#include "PicturePrefetch.h"
 #include "SystemColors.h"
 
 #include <QApplication>
@@ -45,24 +45,20 @@ void Application::initialize()
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(lightPalette());
     QApplication::setFont(messageFont());
-    setIconFromResource();
 }
 
 void Application::setIconFromResource()
 {
     // The icon resource MAINICON: one large PNG from which the title bar's and
     // the task bar's sizes are derived.
-    const QResource resource(":/icons/MAINICON.png");
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return;
-    const QByteArrayView file(reinterpret_cast<const char*>(resource.data()), resource.size());
     try {
-        const QSize size = pngSize(file, "the application icon");
-        QIcon icon;
-        const QImage full = decodePngFitted(file, size, "the application icon");
-        for (int side : {16, 24, 32, 48, 64, 128, 256})
-            icon.addPixmap(QPixmap::fromImage(full.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-        QApplication::setWindowIcon(icon);
+        std::optional<QImage> icon = takePrefetchedIcon();
+        if (!icon) {
+            prefetchPictures({}, 1.0);  // nothing but the icon
+            icon = takePrefetchedIcon();
+        }
+        if (icon && !icon->isNull())
+            QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*icon)));
     } catch (const FormError& error) {
         reportFatal(QString::fromStdString(error.what()));  // a plain icon is no reason to stop
     }
@@ -73,11 +69,15 @@ bool Application::adopt(std::unique_ptr<Form> form)
     try {
         form->create();
     } catch (const FormError& error) {
+        discardPrefetched();
         reportFatal(QString::fromStdString(error.what()));
         return false;
     }
-    if (!m_mainForm)
+    if (!m_mainForm) {
+        setIconFromResource();
         m_mainForm = std::move(form);
+    }
+    discardPrefetched();
     return true;
 }
 

@@ -66,7 +66,7 @@ std::unique_ptr<Component> makeComponent(Form& form, const ComponentDescription&
     case ComponentKind::Image: {
         auto image = std::make_unique<Image>(form, c.name, c.bounds);
         if (!c.picture.isEmpty())
-            image->setPicture(embeddedPicture(c));
+            image->setPicture(embeddedPicture(c), c.picture);
         return image;
     }
     case ComponentKind::Shape:

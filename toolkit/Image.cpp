@@ -4,6 +4,7 @@
 #include "Form.h"
 #include "FormError.h"
 #include "PictureDecoder.h"
+#include "PicturePrefetch.h"
 
 #include <QPainter>
 #include <cmath>
@@ -15,8 +16,9 @@ Image::Image(Form& form, QString name, QRect bounds)
 {
 }
 
-void Image::setPicture(StoredPicture picture)
+void Image::setPicture(StoredPicture picture, QString resourceName)
 {
+    m_resourceName = std::move(resourceName);
     m_pictureSize = toolkit::pictureSize(picture, "component '" + name() + "'");
     m_picture = picture;
     m_fitted = {};
@@ -36,8 +38,13 @@ const QImage& Image::fitted(qreal ratio) const
 {
     if (ratio == m_fittedRatio)
         return m_fitted;
-    m_fitted = m_picture.file.isEmpty() ? QImage()
-                                        : decodeFitted(m_picture, drawnSize(ratio), "component '" + name() + "'");
+    const QSize drawn = drawnSize(ratio);
+    if (m_picture.file.isEmpty())
+        m_fitted = QImage();
+    else if (std::optional<QImage> prefetched = takePrefetched(m_resourceName, drawn))
+        m_fitted = std::move(*prefetched);
+    else
+        m_fitted = decodeFitted(m_picture, drawn, "component '" + name() + "'");
     m_fitted.setDevicePixelRatio(ratio);
     m_fittedRatio = ratio;
     return m_fitted;

@@ -15,8 +15,9 @@ class Image : public Component {
 public:
     Image(Form& form, QString name, QRect bounds);
 
-    // Takes an embedded picture and reads its size; FormError if its header is bad.
-    void setPicture(StoredPicture picture);
+    // Takes an embedded picture, known by its resource name, and reads its
+    // size; FormError if its header is bad.
+    void setPicture(StoredPicture picture, QString resourceName);
     QSize pictureSize() const { return m_pictureSize; }
 
     // The drawn size in device pixels for a device-pixel ratio.
@@ -30,6 +31,7 @@ public:
 
 private:
     StoredPicture m_picture;
+    QString m_resourceName;
     QSize m_pictureSize;
     mutable QImage m_fitted;
     mutable qreal m_fittedRatio = 0;

@@ -9,6 +9,7 @@
 
 #include "Actividades.h"
 #include "Application.h"
+#include "PicturePrefetch.h"
 #include "SceneDriver.h"
 #include "ShowMessage.h"
 #include "TForm1.h"
@@ -34,6 +35,7 @@ QString componentForUse(const QString& use)
 
 int main(int argc, char** argv)
 {
+    toolkit::prefetchPictures(TForm1::kClassName, toolkit::expectedDevicePixelRatio());
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc < 2) {

@@ -36,7 +36,7 @@ QString qText(const std::string& text)
 
 } // namespace
 
-TForm1::TForm1() : Form("TForm1")
+TForm1::TForm1() : Form(kClassName)
 {
     registerHandlers();
 }

@@ -18,6 +18,8 @@ class Shape;
 class TForm1 : public toolkit::Form {
     Q_OBJECT
 public:
+    static constexpr const char* kClassName = "TForm1";
+
     TForm1();
 
     // Draws the liters from the tank and shows the result, or says the tank

@@ -1,0 +1,193 @@
+#include "PicturePrefetch.h"
+
+#include "DescriptionReader.h"
+#include "FitRule.h"
+#include "FormError.h"
+#include "PictureDecoder.h"
+
+#include <QFile>
+#include <QResource>
+#include <cmath>
+#include <future>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace toolkit {
+
+namespace {
+
+constexpr int kIconSide = 256;
+
+struct Key {
+    QString picture;
+    QSize drawn;
+    bool operator<(const Key& other) const
+    {
+        if (picture != other.picture)
+            return picture < other.picture;
+        if (drawn.width() != other.drawn.width())
+            return drawn.width() < other.drawn.width();
+        return drawn.height() < other.drawn.height();
+    }
+};
+
+struct Prefetch {
+    std::mutex mutex;
+    std::map<Key, std::shared_future<QImage>> pictures;
+    std::shared_future<QImage> icon;
+    std::vector<std::shared_future<void>> workers;
+};
+
+Prefetch& state()
+{
+    static Prefetch prefetch;
+    return prefetch;
+}
+
+QByteArrayView resourceBytes(const QString& path)
+{
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return {reinterpret_cast<const char*>(resource.data()), resource.size()};
+}
+
+struct Job {
+    Key key;
+    QString owner;
+    std::promise<QImage> result;
+};
+
+void decode(Job& job)
+{
+    try {
+        const StoredPicture picture = readStoredPicture(resourceBytes(":/pictures/" + job.key.picture), job.owner);
+        job.result.set_value(decodeFitted(picture, job.key.drawn, job.owner));
+    } catch (...) {
+        job.result.set_exception(std::current_exception());
+    }
+}
+
+QImage decodeIcon()
+{
+    const QByteArrayView file = resourceBytes(":/icons/MAINICON.png");
+    if (file.isEmpty())
+        return {};
+    const QImage full = decodePngFitted(file, pngSize(file, "the application icon"), "the application icon");
+    return full.scaled(kIconSide, kIconSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// The pictures of a description, with their drawn sizes at a ratio; a
+// description that cannot be read is left for the form to report.
+std::vector<std::shared_ptr<Job>> jobsFor(const QString& formClass, qreal ratio)
+{
+    std::vector<std::shared_ptr<Job>> jobs;
+    QFile file(QString(":/forms/%1.json").arg(formClass));
+    if (!file.open(QIODevice::ReadOnly))
+        return jobs;
+    try {
+        const FormDescription description = readDescription(file.readAll(), file.fileName());
+        for (const ComponentDescription& c : description.components) {
+            if (c.kind != ComponentKind::Image || c.picture.isEmpty())
+                continue;
+            const QString owner = "component '" + c.name + "'";
+            const StoredPicture picture = readStoredPicture(resourceBytes(":/pictures/" + c.picture), owner);
+            const QSize size = pictureSize(picture, owner);
+            const FitSize fit = fitPicture(size.width(), size.height(),
+                                           static_cast<int>(std::lround(c.bounds.width() * ratio)),
+                                           static_cast<int>(std::lround(c.bounds.height() * ratio)));
+            auto job = std::make_shared<Job>();
+            job->key = {c.picture, QSize(fit.width, fit.height)};
+            job->owner = owner;
+            jobs.push_back(std::move(job));
+        }
+    } catch (const FormError&) {
+        jobs.clear();  // the form reports it when it is built
+    }
+    return jobs;
+}
+
+} // namespace
+
+qreal expectedDevicePixelRatio()
+{
+    bool ok = false;
+    const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && factor > 0 ? factor : 1.0;
+}
+
+void prefetchPictures(const QString& formClass, qreal ratio)
+{
+    Prefetch& p = state();
+    // The largest picture decodes alone on one worker; the others, and the
+    // icon, one after another on a second, so that with the main thread's
+    // start-up two cores stay busy.
+    std::vector<std::shared_ptr<Job>> jobs = jobsFor(formClass, ratio);
+    std::sort(jobs.begin(), jobs.end(), [](const auto& a, const auto& b) {
+        return qint64(a->key.drawn.width()) * a->key.drawn.height() > qint64(b->key.drawn.width()) * b->key.drawn.height();
+    });
+    std::promise<QImage> iconPromise;
+    std::lock_guard lock(p.mutex);
+    p.icon = iconPromise.get_future().share();
+    for (const auto& job : jobs)
+        p.pictures[job->key] = job->result.get_future().share();
+    std::vector<std::shared_ptr<Job>> rest(jobs.begin() + std::min<std::size_t>(1, jobs.size()), jobs.end());
+    if (!jobs.empty()) {
+        auto largest = jobs.front();
+        p.workers.push_back(std::async(std::launch::async, [largest] { decode(*largest); }).share());
+    }
+    p.workers.push_back(std::async(std::launch::async, [rest, icon = std::move(iconPromise)]() mutable {
+        for (const auto& job : rest)
+            decode(*job);
+        try {
+            icon.set_value(decodeIcon());
+        } catch (...) {
+            icon.set_exception(std::current_exception());
+        }
+    }).share());
+}
+
+std::optional<QImage> takePrefetched(const QString& picture, QSize drawn)
+{
+    std::shared_future<QImage> pending;
+    {
+        Prefetch& p = state();
+        std::lock_guard lock(p.mutex);
+        const auto it = p.pictures.find({picture, drawn});
+        if (it == p.pictures.end())
+            return std::nullopt;
+        pending = it->second;
+        p.pictures.erase(it);
+    }
+    return pending.get();  // rethrows a decoding error
+}
+
+std::optional<QImage> takePrefetchedIcon()
+{
+    std::shared_future<QImage> pending;
+    {
+        Prefetch& p = state();
+        std::lock_guard lock(p.mutex);
+        if (!p.icon.valid())
+            return std::nullopt;
+        pending = std::exchange(p.icon, {});
+    }
+    return pending.get();
+}
+
+void discardPrefetched()
+{
+    std::vector<std::shared_future<void>> workers;
+    {
+        Prefetch& p = state();
+        std::lock_guard lock(p.mutex);
+        p.pictures.clear();
+        p.icon = {};
+        workers.swap(p.workers);
+    }
+    for (auto& worker : workers)
+        worker.wait();
+}
+
+} // namespace toolkit

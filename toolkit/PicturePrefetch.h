@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+namespace toolkit {
+
+// Decodes a form's pictures beside the platform's start-up. Called first
+// thing in the process, it reads the form's embedded description and fits
+// every picture, plus the application icon, on worker threads, for the
+// device-pixel ratio the window is expected to get. The event loop stays on
+// the main thread; only decoding runs beside it.
+//
+// A component then takes its fitted copy instead of decoding it again; one
+// made for another size (the ratio guessed wrong) is left and decoded anew.
+void prefetchPictures(const QString& formClass, qreal expectedRatio);
+
+// The ratio the window will most likely get, known before the platform is:
+// the scale factor the environment asks for.
+qreal expectedDevicePixelRatio();
+
+// The fitted copy of an embedded picture at a drawn size, waiting for it if
+// it is still being decoded; nothing if no prefetch made that one. A picture
+// that failed to decode rethrows its FormError here.
+std::optional<QImage> takePrefetched(const QString& picture, QSize drawn);
+
+// The application icon, decoded and scaled for a title bar and a task bar.
+std::optional<QImage> takePrefetchedIcon();
+
+// Waits for what is still being decoded and forgets what nobody took.
+void discardPrefetched();
+
+} // namespace toolkit
