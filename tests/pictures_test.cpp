@@ -2,6 +2,7 @@
 
 #include "FormError.h"
 #include "Image.h"
+#include "JpegBands.h"
 #include "PictureDecoder.h"
 #include "StoredPicture.h"
 
@@ -170,6 +171,27 @@ TEST_F(RenderedWindow, EachDrawnPixelIsThePicturePixelItMapsTo)
     for (int y = static_cast<int>(240 * ratio()); y < static_cast<int>(320 * ratio()); y += 3)
         for (int x = origin.x(); x < origin.x() + fitted.width(); x += 3)
             ASSERT_EQ(image.pixel(x, y), fitted.pixel(x - origin.x(), y - origin.y())) << x << ", " << y;
+}
+
+TEST(BandedDecoding, GivesExactlyWhatOnePieceGives)
+{
+    const StoredPicture background = toolkit::readStoredPicture(embeddedValue("imgFondo.picture"), "test");
+    ASSERT_TRUE(toolkit::JpegBands::find(background.file).has_value())
+        << "the background's scan does not restart at every row, so it cannot be cut into bands";
+    for (const QSize drawn : {QSize(1168, 574), QSize(1752, 861), QSize(333, 777)}) {
+        const QImage whole = toolkit::decodeJpegFitted(background.file, drawn, "test", 1);
+        for (int bands : {2, 3, 7})
+            EXPECT_TRUE(toolkit::decodeJpegFitted(background.file, drawn, "test", bands) == whole)
+                << drawn.width() << " x " << drawn.height() << " in " << bands << " bands";
+    }
+}
+
+TEST(BandedDecoding, AFileOfAnotherShapeDecodesInOnePiece)
+{
+    const StoredPicture icon = toolkit::readStoredPicture(embeddedValue("imgInformacion.picture"), "test");
+    EXPECT_FALSE(toolkit::JpegBands::find(icon.file).has_value());
+    const QByteArray noRestarts("\xFF\xD8\xFF\xD9", 4);
+    EXPECT_FALSE(toolkit::JpegBands::find(noRestarts).has_value());
 }
 
 // ---------------------------------------------------------------- errors

@@ -10,7 +10,13 @@
 #include <cstdio>
 #include <jpeglib.h>
 
+#include "JpegBands.h"
+
+#include <algorithm>
 #include <csetjmp>
+#include <future>
+#include <thread>
+#include <vector>
 #include <cstdio>
 #include <cstring>
 
@@ -129,7 +135,59 @@ QSize jpegSize(QByteArrayView file, const QString& owner)
     return {width, height};
 }
 
-QImage decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner)
+namespace {
+
+// A picture worth cutting up: below this many pixels a thread costs more than it saves.
+constexpr qint64 kBandedPixels = 4'000'000;
+
+int automaticBands(QSize size)
+{
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return qint64(size.width()) * size.height() >= kBandedPixels ? std::clamp(cores, 1, 4) : 1;
+}
+
+// One band: its stand-alone JPEG, the drawn rows it fills and the picture
+// rows, counted from the band's top, that they take.
+struct Band {
+    QByteArray file;
+    int firstDrawn = 0;
+    std::vector<int> rows;
+    bool ok = false;
+    char message[JMSG_LENGTH_MAX] = {};
+};
+
+std::vector<Band> cutIntoBands(const JpegBands& layout, const std::vector<int>& rows, int count)
+{
+    const int drawnHeight = static_cast<int>(rows.size());
+    const int mcuHeight = layout.mcuHeight();
+    std::vector<Band> bands(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const int y0 = drawnHeight * i / count;
+        const int y1 = drawnHeight * (i + 1) / count;
+        // One row of MCUs beyond each cut, so that the chroma of the rows next
+        // to it is interpolated from its true neighbours.
+        const int first = i == 0 ? 0 : std::max(0, rows[y0] / mcuHeight - 1);
+        const int last = i == count - 1 ? layout.mcuRows() : std::min(layout.mcuRows(), rows[y1 - 1] / mcuHeight + 2);
+        Band& band = bands[static_cast<std::size_t>(i)];
+        band.file = layout.band(first, last);
+        band.firstDrawn = y0;
+        for (int y = y0; y < y1; ++y)
+            band.rows.push_back(rows[y] - first * mcuHeight);
+    }
+    return bands;
+}
+
+void decodeBand(Band& band, QImage& image, const std::vector<int>& columns)
+{
+    band.ok = decodeInto(reinterpret_cast<const unsigned char*>(band.file.constData()),
+                         static_cast<std::size_t>(band.file.size()),
+                         image.bits() + band.firstDrawn * image.bytesPerLine(), image.bytesPerLine(), image.width(),
+                         static_cast<int>(band.rows.size()), columns.data(), band.rows.data(), band.message);
+}
+
+} // namespace
+
+QImage decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner, int bands)
 {
     const QSize size = jpegSize(file, owner);
     const std::vector<int> columns = sourceIndices(drawn.width(), size.width());
@@ -137,11 +195,28 @@ QImage decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner)
     QImage image(drawn, QImage::Format_RGB32);
     if (image.isNull())
         fail(owner, "there is not enough memory for its drawn size");
-    char message[JMSG_LENGTH_MAX];
-    if (!decodeInto(reinterpret_cast<const unsigned char*>(file.data()), static_cast<std::size_t>(file.size()),
-                    image.bits(), image.bytesPerLine(), drawn.width(), drawn.height(), columns.data(),
-                    rows.data(), message))
-        fail(owner, message);
+
+    const int count = std::min(bands > 0 ? bands : automaticBands(size), drawn.height());
+    const std::optional<JpegBands> layout = count > 1 ? JpegBands::find(file) : std::nullopt;
+    if (!layout) {
+        char message[JMSG_LENGTH_MAX];
+        if (!decodeInto(reinterpret_cast<const unsigned char*>(file.data()), static_cast<std::size_t>(file.size()),
+                        image.bits(), image.bytesPerLine(), drawn.width(), drawn.height(), columns.data(),
+                        rows.data(), message))
+            fail(owner, message);
+        return image;
+    }
+    std::vector<Band> parts = cutIntoBands(*layout, rows, count);
+    std::vector<std::future<void>> others;
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        others.push_back(std::async(std::launch::async, [&, i] { decodeBand(parts[i], image, columns); }));
+    decodeBand(parts[0], image, columns);
+    for (auto& other : others)
+        other.wait();
+    for (const Band& band : parts) {
+        if (!band.ok)
+            fail(owner, band.message);
+    }
     return image;
 }
 

@@ -20,7 +20,7 @@ QImage decodeFitted(const StoredPicture& picture, QSize drawn, const QString& ow
 {
     if (drawn.isEmpty())
         return {};
-    return picture.format == StoredPicture::Format::Jpeg ? decodeJpegFitted(picture.file, drawn, owner)
+    return picture.format == StoredPicture::Format::Jpeg ? decodeJpegFitted(picture.file, drawn, owner, 0)
                                                          : decodePngFitted(picture.file, drawn, owner);
 }
 

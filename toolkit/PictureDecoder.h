@@ -32,7 +32,10 @@ inline int sourceIndex(int index, int drawn, int picture)
 // Row and column sampling shared by the two formats' decoders.
 std::vector<int> sourceIndices(int drawn, int picture);
 
-QImage decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner);
+// `bands` > 1 decodes a large picture in that many bands at once, when its
+// scan restarts at every row of MCUs; 0 chooses by the picture's size and the
+// machine's cores. The result is the same either way.
+QImage decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner, int bands = 0);
 QImage decodePngFitted(QByteArrayView file, QSize drawn, const QString& owner);
 QSize jpegSize(QByteArrayView file, const QString& owner);
 QSize pngSize(QByteArrayView file, const QString& owner);

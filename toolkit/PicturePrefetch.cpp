@@ -69,13 +69,42 @@ void decode(Job& job)
     }
 }
 
+// Each 2 x 2 block of a straight-alpha picture as one pixel, colours weighted
+// by their alpha so that transparent pixels lend no colour to the edge.
+QImage halved(const QImage& picture)
+{
+    QImage out(picture.width() / 2, picture.height() / 2, QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        const auto* top = reinterpret_cast<const QRgb*>(picture.constScanLine(2 * y));
+        const auto* bottom = reinterpret_cast<const QRgb*>(picture.constScanLine(2 * y + 1));
+        auto* target = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb block[] = {top[2 * x], top[2 * x + 1], bottom[2 * x], bottom[2 * x + 1]};
+            int a = 0, r = 0, g = 0, b = 0;
+            for (QRgb p : block) {
+                a += qAlpha(p);
+                r += qRed(p) * qAlpha(p);
+                g += qGreen(p) * qAlpha(p);
+                b += qBlue(p) * qAlpha(p);
+            }
+            target[x] = a == 0 ? qRgba(0, 0, 0, 0) : qRgba(r / a, g / a, b / a, a / 4);
+        }
+    }
+    return out;
+}
+
 QImage decodeIcon()
 {
     const QByteArrayView file = resourceBytes(":/icons/MAINICON.png");
     if (file.isEmpty())
         return {};
-    const QImage full = decodePngFitted(file, pngSize(file, "the application icon"), "the application icon");
-    return full.scaled(kIconSide, kIconSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Sampled at twice the largest size first, then each 2 x 2 block averaged:
+    // a smooth icon at a fraction of the cost of smoothing the whole stored
+    // image, and without QPainter, which must not run beside the platform's
+    // start-up.
+    const QSize size = pngSize(file, "the application icon");
+    const FitSize twice = fitPicture(size.width(), size.height(), 2 * kIconSide, 2 * kIconSide);
+    return halved(decodePngFitted(file, QSize(twice.width, twice.height), "the application icon"));
 }
 
 // The pictures of a description, with their drawn sizes at a ratio; a

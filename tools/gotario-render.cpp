@@ -14,7 +14,8 @@
 #include "ShowMessage.h"
 #include "TForm1.h"
 
-#include <QImageWriter>
+#include "FramePng.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -64,10 +65,9 @@ int main(int argc, char** argv)
         driver.clickComponent(component);
     }
 
-    QImageWriter writer(QString::fromLocal8Bit(argv[1]), "png");
-    if (!writer.write(driver.render())) {
-        std::fprintf(stderr, "gotario-render: cannot write %s: %s\n", argv[1],
-                     qPrintable(writer.errorString()));
+    const QString error = writeFramePng(driver.render(), QString::fromLocal8Bit(argv[1]));
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "gotario-render: %s\n", qPrintable(error));
         return 1;
     }
     return 0;

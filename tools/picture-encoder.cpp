@@ -77,6 +77,9 @@ std::vector<std::uint8_t> encodeJpeg(const Rgba& picture, int dpi)
     jpeg_set_defaults(&cinfo);  // baseline, JFIF 1.01, YCbCr with luma 2 x 2 and chroma 1 x 1
     jpeg_set_quality(&cinfo, 92, TRUE);
     cinfo.optimize_coding = TRUE;  // still baseline: only the Huffman tables are fitted
+    // A restart at every row of MCUs lets a decoder cut the picture into bands
+    // that decode side by side; it costs a few bytes a row.
+    cinfo.restart_in_rows = 1;
     cinfo.density_unit = 1;        // dots per inch
     cinfo.X_density = static_cast<UINT16>(dpi);
     cinfo.Y_density = static_cast<UINT16>(dpi);

@@ -1,0 +1,127 @@
+// Micro-benchmarks: decoding and fitting each picture, a hover update (the
+// prompt's caption set and the damaged region repainted), and a click with
+// its gauge and label update. Run offscreen.
+
+#include "Application.h"
+#include "FitRule.h"
+#include "Image.h"
+#include "Label.h"
+#include "PictureDecoder.h"
+#include "PicturePrefetch.h"
+#include "SceneDriver.h"
+#include "ShowMessage.h"
+#include "StoredPicture.h"
+#include "TForm1.h"
+
+#include <QApplication>
+#include <QResource>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QByteArrayView embedded(const char* name)
+{
+    const QResource resource(QString(":/pictures/") + name);
+    return {reinterpret_cast<const char*>(resource.data()), resource.size()};
+}
+
+void decodePicture(benchmark::State& state, const char* name, QSize box, int bands)
+{
+    const toolkit::StoredPicture picture = toolkit::readStoredPicture(embedded(name), name);
+    for (auto _ : state) {
+        const QSize size = toolkit::pictureSize(picture, name);
+        const toolkit::FitSize fit = toolkit::fitPicture(size.width(), size.height(), box.width(), box.height());
+        const QSize drawn(fit.width, fit.height);
+        QImage image = picture.format == toolkit::StoredPicture::Format::Jpeg
+            ? toolkit::decodeJpegFitted(picture.file, drawn, name, bands)
+            : toolkit::decodeFitted(picture, drawn, name);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+BENCHMARK_CAPTURE(decodePicture, background_one_piece, "imgFondo.picture", QSize(1168, 576), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decodePicture, background_two_bands, "imgFondo.picture", QSize(1168, 576), 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(decodePicture, background_at_150_percent, "imgFondo.picture", QSize(1752, 864), 0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(decodePicture, tank, "imgTanque.picture", QSize(271, 276), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decodePicture, information_icon, "imgInformacion.picture", QSize(48, 52), 1)->Unit(benchmark::kMicrosecond);
+
+void applicationIcon(benchmark::State& state)
+{
+    const QResource resource(":/icons/MAINICON.png");
+    const QByteArrayView file(reinterpret_cast<const char*>(resource.data()), resource.size());
+    for (auto _ : state) {
+        toolkit::prefetchPictures({}, 1.0);  // the icon alone, as start-up makes it
+        const std::optional<QImage> icon = toolkit::takePrefetchedIcon();
+        benchmark::DoNotOptimize(icon->constBits());
+    }
+}
+BENCHMARK(applicationIcon)->Unit(benchmark::kMillisecond);
+
+void fitRule(benchmark::State& state)
+{
+    int w = 1168;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(toolkit::fitPicture(7272, 3576, w, 576));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(fitRule);
+
+struct Window {
+    Window()
+    {
+        toolkit::setMessagePresenter([](const QString&) {});
+        form.create();
+        form.show();
+        QApplication::processEvents();
+    }
+    TForm1 form;
+    SceneDriver driver{form};
+};
+
+void hoverUpdate(benchmark::State& state)
+{
+    Window w;
+    const QPoint on = w.form.findComponent("lblUsarDucha")->bounds().center();
+    const QPoint off(700, 560);
+    bool inside = false;
+    for (auto _ : state) {
+        inside = !inside;
+        w.driver.moveTo(inside ? on : off);  // the prompt shows or goes
+        QApplication::processEvents();       // the damaged region is repainted
+    }
+}
+BENCHMARK(hoverUpdate)->Unit(benchmark::kMicrosecond);
+
+void clickUpdate(benchmark::State& state)
+{
+    Window w;
+    const QPoint toilet = w.form.findComponent("lblUsarInodoro")->bounds().center();
+    int uses = 0;
+    for (auto _ : state) {
+        if (++uses == 100) {  // a hundred toilets empty the tank: refill outside the timing
+            state.PauseTiming();
+            w.driver.clickComponent("btnReiniciar");
+            QApplication::processEvents();
+            uses = 0;
+            state.ResumeTiming();
+        }
+        w.driver.click(toilet);          // total, tank label and gauge change
+        QApplication::processEvents();   // and are repainted
+    }
+}
+BENCHMARK(clickUpdate)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    toolkit::Application application(argc, argv);
+    application.initialize();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
