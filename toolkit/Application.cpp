@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTimer>
 #include <cmath>
 #include <cstdio>
 
@@ -73,10 +74,8 @@ bool Application::adopt(std::unique_ptr<Form> form)
         reportFatal(QString::fromStdString(error.what()));
         return false;
     }
-    if (!m_mainForm) {
-        setIconFromResource();
+    if (!m_mainForm)
         m_mainForm = std::move(form);
-    }
     discardPrefetched();
     return true;
 }
@@ -92,6 +91,15 @@ int Application::run()
     m_mainForm->move(QPoint(static_cast<int>(std::lround(designed.x() / ratio)),
                             static_cast<int>(std::lround(designed.y() / ratio))));
     m_mainForm->show();
+    // The icon is decoded beside the first frame and set as soon as it is done.
+    auto* iconTimer = new QTimer(m_mainForm.get());
+    QObject::connect(iconTimer, &QTimer::timeout, iconTimer, [this, iconTimer] {
+        if (!prefetchedIconReady())
+            return;
+        setIconFromResource();
+        iconTimer->deleteLater();
+    });
+    iconTimer->start(2);
     QObject::connect(qApp, &QApplication::lastWindowClosed, qApp, &QApplication::quit,
                      Qt::UniqueConnection);
     QApplication::exec();

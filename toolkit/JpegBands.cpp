@@ -1,5 +1,7 @@
 #include "JpegBands.h"
 
+#include <algorithm>
+
 namespace toolkit {
 
 namespace {
@@ -86,6 +88,13 @@ std::optional<JpegBands> JpegBands::find(QByteArrayView file)
     if (b.m_scanEnd == 0 || static_cast<int>(b.m_restarts.size()) != b.m_mcuRows - 1)
         return std::nullopt;
     return b;
+}
+
+int JpegBands::rowAtShareOfScan(double share) const
+{
+    const qsizetype target = m_scanStart + static_cast<qsizetype>(share * double(m_scanEnd - m_scanStart));
+    const auto after = std::lower_bound(m_restarts.begin(), m_restarts.end(), target);
+    return static_cast<int>(after - m_restarts.begin()) + (after == m_restarts.begin() ? 0 : 1);
 }
 
 QByteArray JpegBands::band(int first, int last) const

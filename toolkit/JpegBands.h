@@ -17,6 +17,10 @@ public:
     static std::optional<JpegBands> find(QByteArrayView file);
 
     int mcuRows() const { return m_mcuRows; }
+
+    // The first MCU row whose entropy-coded data starts at or after `share`
+    // (0..1) of the scan: cuts there give bands of about equal decoding work.
+    int rowAtShareOfScan(double share) const;
     int mcuHeight() const { return m_mcuHeight; }
 
     // A complete JPEG of MCU rows first..last-1: the headers with the height

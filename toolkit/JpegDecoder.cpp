@@ -95,6 +95,8 @@ bool decodeInto(const unsigned char* data, std::size_t size, unsigned char* out,
     jpeg_start_decompress(&cinfo);
     JSAMPARRAY buffer = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
                                                    cinfo.output_width * 4, 1);
+    JSAMPARRAY hot = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                                cinfo.output_width * 4, 1);
     for (int y = 0; y < outHeight; ++y) {
         auto* target = reinterpret_cast<quint32*>(out + y * stride);
         const auto wanted = static_cast<JDIMENSION>(rows[y]);
@@ -105,7 +107,10 @@ bool decodeInto(const unsigned char* data, std::size_t size, unsigned char* out,
         if (wanted > cinfo.output_scanline)
             jpeg_skip_scanlines(&cinfo, wanted - cinfo.output_scanline);
         jpeg_read_scanlines(&cinfo, buffer, 1);
-        const auto* source = reinterpret_cast<const quint32*>(buffer[0]);
+        // A straight copy first: the gather below then reads a row that is
+        // surely in cache, whatever stores the colour conversion used.
+        std::memcpy(hot[0], buffer[0], cinfo.output_width * 4);
+        const auto* source = reinterpret_cast<const quint32*>(hot[0]);
         for (int x = 0; x < outWidth; ++x)
             target[x] = source[columns[x]] | 0xFF000000u;
     }
@@ -160,10 +165,19 @@ std::vector<Band> cutIntoBands(const JpegBands& layout, const std::vector<int>& 
 {
     const int drawnHeight = static_cast<int>(rows.size());
     const int mcuHeight = layout.mcuHeight();
+    // Cuts where the scan's bytes, not the rows, are shared evenly: a sky of
+    // plain white decodes far faster than a house.
+    std::vector<int> cuts{0};
+    for (int i = 1; i < count; ++i) {
+        const int firstPictureRow = layout.rowAtShareOfScan(double(i) / count) * mcuHeight;
+        const int y = static_cast<int>(std::lower_bound(rows.begin(), rows.end(), firstPictureRow) - rows.begin());
+        cuts.push_back(std::clamp(y, cuts.back() + 1, drawnHeight - (count - i)));
+    }
+    cuts.push_back(drawnHeight);
     std::vector<Band> bands(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const int y0 = drawnHeight * i / count;
-        const int y1 = drawnHeight * (i + 1) / count;
+        const int y0 = cuts[static_cast<std::size_t>(i)];
+        const int y1 = cuts[static_cast<std::size_t>(i) + 1];
         // One row of MCUs beyond each cut, so that the chroma of the rows next
         // to it is interpolated from its true neighbours.
         const int first = i == 0 ? 0 : std::max(0, rows[y0] / mcuHeight - 1);

@@ -149,9 +149,9 @@ qreal expectedDevicePixelRatio()
 void prefetchPictures(const QString& formClass, qreal ratio)
 {
     Prefetch& p = state();
-    // The largest picture decodes alone on one worker; the others, and the
-    // icon, one after another on a second, so that with the main thread's
-    // start-up two cores stay busy.
+    // The largest picture decodes on one worker (in bands of its own); the
+    // others one after another on a second. The icon waits until the largest
+    // is done: the window can show without it, the first frame cannot wait.
     std::vector<std::shared_ptr<Job>> jobs = jobsFor(formClass, ratio);
     std::sort(jobs.begin(), jobs.end(), [](const auto& a, const auto& b) {
         return qint64(a->key.drawn.width()) * a->key.drawn.height() > qint64(b->key.drawn.width()) * b->key.drawn.height();
@@ -161,20 +161,23 @@ void prefetchPictures(const QString& formClass, qreal ratio)
     p.icon = iconPromise.get_future().share();
     for (const auto& job : jobs)
         p.pictures[job->key] = job->result.get_future().share();
+    std::shared_ptr<Job> largest = jobs.empty() ? nullptr : jobs.front();
     std::vector<std::shared_ptr<Job>> rest(jobs.begin() + std::min<std::size_t>(1, jobs.size()), jobs.end());
-    if (!jobs.empty()) {
-        auto largest = jobs.front();
-        p.workers.push_back(std::async(std::launch::async, [largest] { decode(*largest); }).share());
-    }
-    p.workers.push_back(std::async(std::launch::async, [rest, icon = std::move(iconPromise)]() mutable {
-        for (const auto& job : rest)
-            decode(*job);
+    p.workers.push_back(std::async(std::launch::async, [largest, icon = std::move(iconPromise)]() mutable {
+        if (largest)
+            decode(*largest);
         try {
             icon.set_value(decodeIcon());
         } catch (...) {
             icon.set_exception(std::current_exception());
         }
     }).share());
+    if (!rest.empty()) {
+        p.workers.push_back(std::async(std::launch::async, [rest] {
+            for (const auto& job : rest)
+                decode(*job);
+        }).share());
+    }
 }
 
 std::optional<QImage> takePrefetched(const QString& picture, QSize drawn)
@@ -192,6 +195,13 @@ std::optional<QImage> takePrefetched(const QString& picture, QSize drawn)
     return pending.get();  // rethrows a decoding error
 }
 
+bool prefetchedIconReady()
+{
+    Prefetch& p = state();
+    std::lock_guard lock(p.mutex);
+    return !p.icon.valid() || p.icon.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 std::optional<QImage> takePrefetchedIcon()
 {
     std::shared_future<QImage> pending;
@@ -207,16 +217,11 @@ std::optional<QImage> takePrefetchedIcon()
 
 void discardPrefetched()
 {
-    std::vector<std::shared_future<void>> workers;
-    {
-        Prefetch& p = state();
-        std::lock_guard lock(p.mutex);
-        p.pictures.clear();
-        p.icon = {};
-        workers.swap(p.workers);
-    }
-    for (auto& worker : workers)
-        worker.wait();
+    // The workers themselves end when their last picture is done; the process
+    // waits for them when it ends.
+    Prefetch& p = state();
+    std::lock_guard lock(p.mutex);
+    p.pictures.clear();
 }
 
 } // namespace toolkit

@@ -26,10 +26,14 @@ qreal expectedDevicePixelRatio();
 // that failed to decode rethrows its FormError here.
 std::optional<QImage> takePrefetched(const QString& picture, QSize drawn);
 
-// The application icon, decoded and scaled for a title bar and a task bar.
+// The application icon, decoded and scaled for a title bar and a task bar,
+// waiting for it when it is not done yet.
 std::optional<QImage> takePrefetchedIcon();
 
-// Waits for what is still being decoded and forgets what nobody took.
+// Whether taking the icon now would not wait.
+bool prefetchedIconReady();
+
+// Forgets the pictures nobody took.
 void discardPrefetched();
 
 } // namespace toolkit
