@@ -47,19 +47,49 @@ void onMessage(j_common_ptr cinfo, int level)
         onError(cinfo);
 }
 
-void prepare(jpeg_decompress_struct& cinfo, ErrorManager& errors)
+using Target = SampledRows;
+
+void sample(jpeg_decompress_struct& cinfo, const Target& t)
 {
+    JSAMPARRAY buffer = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                                   cinfo.output_width * 4, 1);
+    JSAMPARRAY hot = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                                cinfo.output_width * 4, 1);
+    for (int y = 0; y < t.height; ++y) {
+        auto* target = reinterpret_cast<quint32*>(t.out + y * t.stride);
+        const auto wanted = static_cast<JDIMENSION>(t.rows[y]);
+        if (wanted < cinfo.output_scanline) {  // the same picture row again: copy the drawn one
+            std::memcpy(target, t.out + (y - 1) * t.stride, static_cast<std::size_t>(t.width) * 4);
+            continue;
+        }
+        if (wanted > cinfo.output_scanline)
+            jpeg_skip_scanlines(&cinfo, wanted - cinfo.output_scanline);
+        jpeg_read_scanlines(&cinfo, buffer, 1);
+        // A straight copy first: the gather below then reads a row that is
+        // surely in cache, whatever stores the colour conversion used.
+        std::memcpy(hot[0], buffer[0], cinfo.output_width * 4);
+        const auto* source = reinterpret_cast<const quint32*>(hot[0]);
+        for (int x = 0; x < t.width; ++x)
+            target[x] = source[t.columns[x]] | 0xFF000000u;
+    }
+    // The rest is read too, so that a picture cut short anywhere is refused.
+    if (cinfo.output_scanline < cinfo.output_height)
+        jpeg_skip_scanlines(&cinfo, cinfo.output_height - cinfo.output_scanline);
+    jpeg_finish_decompress(&cinfo);
+}
+
+// Reads the header, giving the picture's size, and then, with a target,
+// decodes into it. Picture rows that no drawn row takes are skipped, not
+// converted.
+bool decode(const unsigned char* data, std::size_t size, const Target* target, int* width, int* height,
+            char* message)
+{
+    jpeg_decompress_struct cinfo;
+    ErrorManager errors;
     cinfo.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = onError;
     errors.manager.emit_message = onMessage;
     errors.message[0] = '\0';
-}
-
-bool readHeader(const unsigned char* data, std::size_t size, int* width, int* height, char* message)
-{
-    jpeg_decompress_struct cinfo;
-    ErrorManager errors;
-    prepare(cinfo, errors);
     if (setjmp(errors.jump)) {
         std::strcpy(message, errors.message);
         jpeg_destroy_decompress(&cinfo);
@@ -70,56 +100,19 @@ bool readHeader(const unsigned char* data, std::size_t size, int* width, int* he
     jpeg_read_header(&cinfo, TRUE);
     *width = static_cast<int>(cinfo.image_width);
     *height = static_cast<int>(cinfo.image_height);
+    if (target) {
+        cinfo.out_color_space = JCS_EXT_BGRX;
+        jpeg_start_decompress(&cinfo);
+        sample(cinfo, *target);
+    }
     jpeg_destroy_decompress(&cinfo);
     return true;
 }
 
-// Decodes into `out` (32-bit pixels, `stride` bytes a row), drawn row y from
-// picture row rows[y] and drawn column x from picture column columns[x].
-// Picture rows that no drawn row takes are skipped, not converted.
-bool decodeInto(const unsigned char* data, std::size_t size, unsigned char* out, qsizetype stride, int outWidth,
-                int outHeight, const int* columns, const int* rows, char* message)
+bool decodeInto(const unsigned char* data, std::size_t size, const Target& target, char* message)
 {
-    jpeg_decompress_struct cinfo;
-    ErrorManager errors;
-    prepare(cinfo, errors);
-    if (setjmp(errors.jump)) {
-        std::strcpy(message, errors.message);
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
-    jpeg_read_header(&cinfo, TRUE);
-    cinfo.out_color_space = JCS_EXT_BGRX;
-    jpeg_start_decompress(&cinfo);
-    JSAMPARRAY buffer = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
-                                                   cinfo.output_width * 4, 1);
-    JSAMPARRAY hot = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
-                                                cinfo.output_width * 4, 1);
-    for (int y = 0; y < outHeight; ++y) {
-        auto* target = reinterpret_cast<quint32*>(out + y * stride);
-        const auto wanted = static_cast<JDIMENSION>(rows[y]);
-        if (wanted < cinfo.output_scanline) {  // the same picture row again: copy the drawn one
-            std::memcpy(target, out + (y - 1) * stride, static_cast<std::size_t>(outWidth) * 4);
-            continue;
-        }
-        if (wanted > cinfo.output_scanline)
-            jpeg_skip_scanlines(&cinfo, wanted - cinfo.output_scanline);
-        jpeg_read_scanlines(&cinfo, buffer, 1);
-        // A straight copy first: the gather below then reads a row that is
-        // surely in cache, whatever stores the colour conversion used.
-        std::memcpy(hot[0], buffer[0], cinfo.output_width * 4);
-        const auto* source = reinterpret_cast<const quint32*>(hot[0]);
-        for (int x = 0; x < outWidth; ++x)
-            target[x] = source[columns[x]] | 0xFF000000u;
-    }
-    // The rest is read too, so that a picture cut short anywhere is refused.
-    if (cinfo.output_scanline < cinfo.output_height)
-        jpeg_skip_scanlines(&cinfo, cinfo.output_height - cinfo.output_scanline);
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    return true;
+    int width = 0, height = 0;
+    return decode(data, size, &target, &width, &height, message);
 }
 
 [[noreturn]] void fail(const QString& owner, const char* message)
@@ -134,8 +127,8 @@ QSize jpegSize(QByteArrayView file, const QString& owner)
 {
     int width = 0, height = 0;
     char message[JMSG_LENGTH_MAX];
-    if (!readHeader(reinterpret_cast<const unsigned char*>(file.data()), static_cast<std::size_t>(file.size()),
-                    &width, &height, message))
+    if (!decode(reinterpret_cast<const unsigned char*>(file.data()), static_cast<std::size_t>(file.size()), nullptr,
+                &width, &height, message))
         fail(owner, message);
     return {width, height};
 }
@@ -193,10 +186,10 @@ std::vector<Band> cutIntoBands(const JpegBands& layout, const std::vector<int>& 
 
 void decodeBand(Band& band, QImage& image, const std::vector<int>& columns)
 {
+    const Target target{image.bits() + band.firstDrawn * image.bytesPerLine(), image.bytesPerLine(), image.width(),
+                        static_cast<int>(band.rows.size()), columns.data(), band.rows.data()};
     band.ok = decodeInto(reinterpret_cast<const unsigned char*>(band.file.constData()),
-                         static_cast<std::size_t>(band.file.size()),
-                         image.bits() + band.firstDrawn * image.bytesPerLine(), image.bytesPerLine(), image.width(),
-                         static_cast<int>(band.rows.size()), columns.data(), band.rows.data(), band.message);
+                         static_cast<std::size_t>(band.file.size()), target, band.message);
 }
 
 } // namespace
@@ -214,9 +207,10 @@ QImage decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner, 
     const std::optional<JpegBands> layout = count > 1 ? JpegBands::find(file) : std::nullopt;
     if (!layout) {
         char message[JMSG_LENGTH_MAX];
+        const Target target{image.bits(), image.bytesPerLine(), drawn.width(), drawn.height(), columns.data(),
+                            rows.data()};
         if (!decodeInto(reinterpret_cast<const unsigned char*>(file.data()), static_cast<std::size_t>(file.size()),
-                        image.bits(), image.bytesPerLine(), drawn.width(), drawn.height(), columns.data(),
-                        rows.data(), message))
+                        target, message))
             fail(owner, message);
         return image;
     }

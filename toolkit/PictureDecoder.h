@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <vector>
 
 namespace toolkit {
 
@@ -31,6 +32,18 @@ inline int sourceIndex(int index, int drawn, int picture)
 
 // Row and column sampling shared by the two formats' decoders.
 std::vector<int> sourceIndices(int drawn, int picture);
+
+// Where a decoder puts its sampled rows: 32-bit pixels, `stride` bytes a
+// row, drawn row y from picture row rows[y] and drawn column x from picture
+// column columns[x].
+struct SampledRows {
+    unsigned char* out;
+    qsizetype stride;
+    int width;
+    int height;
+    const int* columns;
+    const int* rows;
+};
 
 // `bands` > 1 decodes a large picture in that many bands at once, when its
 // scan restarts at every row of MCUs; 0 chooses by the picture's size and the

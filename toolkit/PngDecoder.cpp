@@ -66,7 +66,48 @@ void begin(png_structp png, png_infop info, Header* header)
     png_read_update_info(png, info);
 }
 
-bool readHeader(Reader* reader, Header* header)
+// The sampled rows, and the buffers libpng reads into: `row` holds one
+// picture row; an interlaced picture needs `whole`, the full picture, since
+// its rows arrive in passes.
+struct Target : SampledRows {
+    unsigned char* row;
+    unsigned char* whole;
+};
+
+void sample(png_structp png, const Header& header, const Target& t)
+{
+    const std::size_t rowBytes = static_cast<std::size_t>(header.width) * 4;
+    if (header.interlaced) {
+        for (int pass = png_set_interlace_handling(png); pass > 0; --pass)
+            for (int y = 0; y < header.height; ++y)
+                png_read_row(png, t.whole + y * rowBytes, nullptr);
+    }
+    int next = 0;  // the next picture row libpng gives, when not interlaced
+    for (int y = 0; y < t.height; ++y) {
+        const unsigned char* source = nullptr;
+        if (header.interlaced) {
+            source = t.whole + t.rows[y] * rowBytes;
+        } else {
+            while (next <= t.rows[y]) {
+                png_read_row(png, t.row, nullptr);
+                ++next;
+            }
+            source = t.row;
+        }
+        auto* target = reinterpret_cast<quint32*>(t.out + y * t.stride);
+        const auto* pixels = reinterpret_cast<const quint32*>(source);
+        for (int x = 0; x < t.width; ++x)
+            target[x] = pixels[t.columns[x]];
+    }
+    while (!header.interlaced && next < header.height) {
+        png_read_row(png, t.row, nullptr);
+        ++next;
+    }
+    png_read_end(png, nullptr);
+}
+
+// Reads the header and then, with a target, decodes into it.
+bool decode(Reader* reader, Header* header, const Target* target)
 {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, reader, onError, onWarning);
     if (!png) {
@@ -79,56 +120,8 @@ bool readHeader(Reader* reader, Header* header)
         return false;
     }
     begin(png, info, header);
-    png_destroy_read_struct(&png, &info, nullptr);
-    return true;
-}
-
-// Decodes into `out` (32-bit pixels, `stride` bytes a row) by the row and
-// column maps. `row` holds one picture row; an interlaced picture needs
-// `whole`, the full picture, since its rows arrive in passes.
-bool decodeInto(Reader* reader, unsigned char* out, qsizetype stride, int outWidth, int outHeight,
-                const int* columns, const int* rows, unsigned char* row, unsigned char* whole)
-{
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, reader, onError, onWarning);
-    if (!png) {
-        std::strcpy(reader->message, "libpng could not start");
-        return false;
-    }
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return false;
-    }
-    Header header;
-    begin(png, info, &header);
-    const std::size_t rowBytes = static_cast<std::size_t>(header.width) * 4;
-    if (header.interlaced) {
-        for (int pass = png_set_interlace_handling(png); pass > 0; --pass)
-            for (int y = 0; y < header.height; ++y)
-                png_read_row(png, whole + y * rowBytes, nullptr);
-    }
-    int next = 0;  // the next picture row libpng gives, when not interlaced
-    for (int y = 0; y < outHeight; ++y) {
-        const unsigned char* source = nullptr;
-        if (header.interlaced) {
-            source = whole + rows[y] * rowBytes;
-        } else {
-            while (next <= rows[y]) {
-                png_read_row(png, row, nullptr);
-                ++next;
-            }
-            source = row;
-        }
-        auto* target = reinterpret_cast<quint32*>(out + y * stride);
-        const auto* pixels = reinterpret_cast<const quint32*>(source);
-        for (int x = 0; x < outWidth; ++x)
-            target[x] = pixels[columns[x]];
-    }
-    while (!header.interlaced && next < header.height) {
-        png_read_row(png, row, nullptr);
-        ++next;
-    }
-    png_read_end(png, nullptr);
+    if (target)
+        sample(png, *header, *target);
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
 }
@@ -151,7 +144,7 @@ QSize pngSize(QByteArrayView file, const QString& owner)
 {
     Reader reader = readerOf(file);
     Header header{};
-    if (!readHeader(&reader, &header))
+    if (!decode(&reader, &header, nullptr))
         fail(owner, reader.message);
     return {header.width, header.height};
 }
@@ -160,7 +153,7 @@ QImage decodePngFitted(QByteArrayView file, QSize drawn, const QString& owner)
 {
     Reader reader = readerOf(file);
     Header header{};
-    if (!readHeader(&reader, &header))
+    if (!decode(&reader, &header, nullptr))
         fail(owner, reader.message);
     const std::vector<int> columns = sourceIndices(drawn.width(), header.width);
     const std::vector<int> rows = sourceIndices(drawn.height(), header.height);
@@ -172,8 +165,10 @@ QImage decodePngFitted(QByteArrayView file, QSize drawn, const QString& owner)
     if (image.isNull())
         fail(owner, "there is not enough memory for its drawn size");
     reader = readerOf(file);
-    if (!decodeInto(&reader, image.bits(), image.bytesPerLine(), drawn.width(), drawn.height(), columns.data(),
-                    rows.data(), row.data(), whole.data()))
+    const Target target{{image.bits(), image.bytesPerLine(), drawn.width(), drawn.height(), columns.data(), rows.data()},
+                        row.data(),
+                        whole.data()};
+    if (!decode(&reader, &header, &target))
         fail(owner, reader.message);
     return image;
 }
