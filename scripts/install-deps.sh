@@ -8,7 +8,7 @@ set -euo pipefail
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev libpng-dev
        librsvg2-bin fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra)
 test=(googletest libgtest-dev xvfb xdotool imagemagick x11-xserver-utils)
-bench=(libbenchmark-dev libjpeg-turbo-progs time)
+bench=(libbenchmark-dev libjpeg-turbo-progs time file)
 
 wanted=("${build[@]}")
 for group in "$@"; do

@@ -173,6 +173,22 @@ TEST_F(RenderedWindow, EachDrawnPixelIsThePicturePixelItMapsTo)
             ASSERT_EQ(image.pixel(x, y), fitted.pixel(x - origin.x(), y - origin.y())) << x << ", " << y;
 }
 
+TEST_F(RenderedWindow, TheBackgroundIsThePictureDecodedWholeAndSampled)
+{
+    // Qt's own reader decodes the whole 26-million-pixel picture; the window's
+    // fitted copy, made without ever holding it, must be that picture sampled.
+    const StoredPicture stored = toolkit::readStoredPicture(embeddedValue("imgFondo.picture"), "test");
+    const QImage whole = QImage::fromData(stored.file.toByteArray(), "JPEG").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(whole.size(), QSize(7272, 3576));
+    const QImage& fitted = form->component<toolkit::Image>("imgFondo").fitted(ratio());
+    long mismatches = 0;
+    for (int y = 0; y < fitted.height(); ++y)
+        for (int x = 0; x < fitted.width(); ++x)
+            mismatches += fitted.pixel(x, y) != whole.pixel(toolkit::sourceIndex(x, fitted.width(), whole.width()),
+                                                            toolkit::sourceIndex(y, fitted.height(), whole.height()));
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST(BandedDecoding, GivesExactlyWhatOnePieceGives)
 {
     const StoredPicture background = toolkit::readStoredPicture(embeddedValue("imgFondo.picture"), "test");

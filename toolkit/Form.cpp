@@ -154,8 +154,8 @@ Component* Form::findComponent(const QString& name) const
 
 void Form::failMissing(const QString& name) const
 {
-    throw FormError(QString("The window class %1 needs a component '%2' of another kind or that its "
-                            "description does not have.")
+    throw FormError(QString("The window class %1 needs the component '%2', which its description lacks or "
+                            "makes as another kind.")
                         .arg(m_className, name).toStdString());
 }
 
