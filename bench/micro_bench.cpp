@@ -50,7 +50,7 @@ void applicationIcon(benchmark::State& state)
     const QResource resource(":/icons/MAINICON.png");
     const QByteArrayView file(reinterpret_cast<const char*>(resource.data()), resource.size());
     for (auto _ : state) {
-        toolkit::prefetchPictures({}, 1.0);  // the icon alone, as start-up makes it
+        toolkit::prefetchIcon();  // as the window's first showing makes it
         const std::optional<QImage> icon = toolkit::takePrefetchedIcon();
         benchmark::DoNotOptimize(icon->constBits());
     }

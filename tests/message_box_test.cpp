@@ -34,6 +34,7 @@ TEST(ShowMessage, IsAModalBoxWithOneDefaultOkAndNoIcon)
         EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
         EXPECT_EQ(box.buttons().size(), 1);
         EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Ok));
+        EXPECT_TRUE(box.button(QMessageBox::Ok)->icon().isNull());
         EXPECT_TRUE(box.isModal());
         const QRect screen = box.screen()->availableGeometry();
         EXPECT_LE(std::abs(box.frameGeometry().center().x() - screen.center().x()), 1);

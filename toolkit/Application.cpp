@@ -53,11 +53,7 @@ void Application::setIconFromResource()
     // The icon resource MAINICON: one large PNG from which the title bar's and
     // the task bar's sizes are derived.
     try {
-        std::optional<QImage> icon = takePrefetchedIcon();
-        if (!icon) {
-            prefetchPictures({}, 1.0);  // nothing but the icon
-            icon = takePrefetchedIcon();
-        }
+        const std::optional<QImage> icon = takePrefetchedIcon();
         if (icon && !icon->isNull())
             QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*icon)));
     } catch (const FormError& error) {
@@ -90,6 +86,7 @@ int Application::run()
     const QPoint designed = m_mainForm->designedPosition();
     m_mainForm->move(QPoint(static_cast<int>(std::lround(designed.x() / ratio)),
                             static_cast<int>(std::lround(designed.y() / ratio))));
+    prefetchIcon();
     m_mainForm->show();
     // The icon is decoded beside the first frame and set as soon as it is done.
     auto* iconTimer = new QTimer(m_mainForm.get());

@@ -150,28 +150,18 @@ void prefetchPictures(const QString& formClass, qreal ratio)
 {
     Prefetch& p = state();
     // The largest picture decodes on one worker (in bands of its own); the
-    // others one after another on a second. The icon waits until the largest
-    // is done: the window can show without it, the first frame cannot wait.
+    // others one after another on a second.
     std::vector<std::shared_ptr<Job>> jobs = jobsFor(formClass, ratio);
     std::sort(jobs.begin(), jobs.end(), [](const auto& a, const auto& b) {
         return qint64(a->key.drawn.width()) * a->key.drawn.height() > qint64(b->key.drawn.width()) * b->key.drawn.height();
     });
-    std::promise<QImage> iconPromise;
     std::lock_guard lock(p.mutex);
-    p.icon = iconPromise.get_future().share();
     for (const auto& job : jobs)
         p.pictures[job->key] = job->result.get_future().share();
     std::shared_ptr<Job> largest = jobs.empty() ? nullptr : jobs.front();
     std::vector<std::shared_ptr<Job>> rest(jobs.begin() + std::min<std::size_t>(1, jobs.size()), jobs.end());
-    p.workers.push_back(std::async(std::launch::async, [largest, icon = std::move(iconPromise)]() mutable {
-        if (largest)
-            decode(*largest);
-        try {
-            icon.set_value(decodeIcon());
-        } catch (...) {
-            icon.set_exception(std::current_exception());
-        }
-    }).share());
+    if (largest)
+        p.workers.push_back(std::async(std::launch::async, [largest] { decode(*largest); }).share());
     if (!rest.empty()) {
         p.workers.push_back(std::async(std::launch::async, [rest] {
             for (const auto& job : rest)
@@ -193,6 +183,15 @@ std::optional<QImage> takePrefetched(const QString& picture, QSize drawn)
         p.pictures.erase(it);
     }
     return pending.get();  // rethrows a decoding error
+}
+
+void prefetchIcon()
+{
+    Prefetch& p = state();
+    std::lock_guard lock(p.mutex);
+    if (p.icon.valid())
+        return;
+    p.icon = std::async(std::launch::async, decodeIcon).share();
 }
 
 bool prefetchedIconReady()

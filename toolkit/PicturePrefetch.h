@@ -26,8 +26,12 @@ qreal expectedDevicePixelRatio();
 // that failed to decode rethrows its FormError here.
 std::optional<QImage> takePrefetched(const QString& picture, QSize drawn);
 
-// The application icon, decoded and scaled for a title bar and a task bar,
-// waiting for it when it is not done yet.
+// Starts decoding the application icon on a worker, for a title bar and a
+// task bar. It is left until a window is about to show: a frame rendered
+// for no screen never needs it.
+void prefetchIcon();
+
+// The icon prefetchIcon() started, waiting for it when it is not done yet.
 std::optional<QImage> takePrefetchedIcon();
 
 // Whether taking the icon now would not wait.

@@ -1,6 +1,7 @@
 #include "ShowMessage.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -47,6 +48,7 @@ void ShowMessage(const QString& text)
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain button: the style would add a stock picture
     box.exec();
 }
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 program=$(realpath "$1")
-for tool in Xvfb xdotool import convert xrdb; do
+for tool in Xvfb xdotool import convert xrdb xprop; do
     command -v "$tool" >/dev/null || { echo "e2e: '$tool' is not installed (scripts/install-deps.sh test)"; exit 1; }
 done
 
@@ -87,6 +87,15 @@ at_least() { [ "$1" -ge "$2" ]; }
 start_program
 check "the window opens at 107, 81 with a 1169 x 583 client area" \
     is "$win_x,$win_y,$win_w,$win_h" "107,81,1169,583"
+
+has_icon() {
+    for _ in $(seq 30); do
+        xprop -id "$main_window" _NET_WM_ICON 2>/dev/null | grep -q '_NET_WM_ICON(CARDINAL) = ' && return 0
+        sleep 0.1
+    done
+    return 1
+}
+check "the window carries the water-drop icon" has_icon
 
 point 700 560
 shot
