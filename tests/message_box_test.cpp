@@ -26,9 +26,11 @@ TEST(ShowMessage, IsAModalBoxWithOneDefaultOkAndNoIcon)
 {
     QWidget owner;
     owner.show();
+    toolkit::setMessageOwner(&owner);
     bool seen = false;
     whileShown([&](QMessageBox& box) {
         seen = true;
+        EXPECT_EQ(box.parentWidget(), &owner);
         EXPECT_EQ(box.windowTitle(), QCoreApplication::applicationName());
         EXPECT_EQ(box.text(), "No hay agua suficiente");
         EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
@@ -42,6 +44,7 @@ TEST(ShowMessage, IsAModalBoxWithOneDefaultOkAndNoIcon)
         QTest::keyClick(&box, Qt::Key_Return);
     });
     toolkit::ShowMessage("No hay agua suficiente");
+    toolkit::setMessageOwner(nullptr);
     EXPECT_TRUE(seen);
 }
 

@@ -4,6 +4,7 @@
 #include "Form.h"
 #include "FormError.h"
 #include "PicturePrefetch.h"
+#include "ShowMessage.h"
 #include "SystemColors.h"
 
 #include <QApplication>
@@ -70,8 +71,10 @@ bool Application::adopt(std::unique_ptr<Form> form)
         reportFatal(QString::fromStdString(error.what()));
         return false;
     }
-    if (!m_mainForm)
+    if (!m_mainForm) {
+        setMessageOwner(form.get());
         m_mainForm = std::move(form);
+    }
     discardPrefetched();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -11,6 +12,7 @@ namespace toolkit {
 namespace {
 
 MessagePresenter g_presenter;
+QPointer<QWidget> g_owner;
 
 class CenteredMessageBox : public QMessageBox {
 public:
@@ -35,13 +37,18 @@ void setMessagePresenter(MessagePresenter presenter)
     g_presenter = std::move(presenter);
 }
 
+void setMessageOwner(QWidget* owner)
+{
+    g_owner = owner;
+}
+
 void ShowMessage(const QString& text)
 {
     if (g_presenter) {
         g_presenter(text);
         return;
     }
-    QWidget* owner = QApplication::activeWindow();
+    QWidget* owner = g_owner ? g_owner.data() : QApplication::activeWindow();
     CenteredMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
                            QMessageBox::Ok, owner);
     box.setObjectName("ShowMessage");

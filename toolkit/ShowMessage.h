@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace toolkit {
 
 // A modal box with the text, no icon and one default OK button (Escape and
@@ -16,5 +18,8 @@ void ShowMessage(const QString& text);
 // the box.
 using MessagePresenter = std::function<void(const QString& text)>;
 void setMessagePresenter(MessagePresenter presenter);
+
+// The window that owns the boxes: the application's main window.
+void setMessageOwner(QWidget* owner);
 
 } // namespace toolkit
