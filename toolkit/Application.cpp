@@ -58,7 +58,7 @@ void Application::setIconFromResource()
         if (icon && !icon->isNull())
             QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*icon)));
     } catch (const FormError& error) {
-        reportFatal(QString::fromStdString(error.what()));  // a plain icon is no reason to stop
+        reportError(QString::fromStdString(error.what()));  // a plain icon is no reason to stop
     }
 }
 
@@ -68,7 +68,7 @@ bool Application::adopt(std::unique_ptr<Form> form)
         form->create();
     } catch (const FormError& error) {
         discardPrefetched();
-        reportFatal(QString::fromStdString(error.what()));
+        reportError(QString::fromStdString(error.what()));
         return false;
     }
     if (!m_mainForm) {
@@ -106,7 +106,7 @@ int Application::run()
     return 0;
 }
 
-void Application::reportFatal(const QString& message) const
+void Application::reportError(const QString& message) const
 {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(message));
     if (m_app && QGuiApplication::primaryScreen() && QGuiApplication::platformName() != "offscreen"

@@ -41,7 +41,7 @@ public:
     // The exit code of a program that could not start.
     static constexpr int kStartFailed = 1;
 
-    void reportFatal(const QString& message) const;
+    void reportError(const QString& message) const;
 
 private:
     bool adopt(std::unique_ptr<Form> form);
