@@ -151,8 +151,9 @@ TEST_F(RenderedWindow, EachDrawnPixelIsThePicturePixelItMapsTo)
 {
     const toolkit::Image& tank = form->component<toolkit::Image>("imgTanque");
     const StoredPicture stored = toolkit::readStoredPicture(embeddedValue("imgTanque.picture"), "test");
-    const QSize full = toolkit::pictureSize(stored, "test");
-    const QImage whole = toolkit::decodeFitted(stored, full, "test");
+    // Qt's own reader, at full size, is the reference.
+    const QImage whole = QImage::fromData(stored.file.toByteArray(), "JPEG").convertToFormat(QImage::Format_RGB32);
+    const QSize full = whole.size();
     const QImage& fitted = tank.fitted(ratio());
     ASSERT_EQ(whole.size(), QSize(1147, 1390));
     int mismatches = 0;
