@@ -1,7 +1,6 @@
 #include "TextoDecimal.h"
 
 #include <charconv>
-#include <limits>
 
 std::string textoDecimal(int valor)
 {
@@ -20,8 +19,5 @@ std::optional<int> leerDecimal(std::string_view texto)
 
 std::string sumarAlTotal(std::string_view total, int litros)
 {
-    const std::optional<int> actual = leerDecimal(total);
-    if (!actual || (litros > 0 && *actual > std::numeric_limits<int>::max() - litros))
-        return textoDecimal(litros);
-    return textoDecimal(*actual + litros);
+    return textoDecimal(leerDecimal(total).value_or(0) + litros);
 }

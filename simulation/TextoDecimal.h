@@ -14,6 +14,5 @@ std::string textoDecimal(int valor);
 std::optional<int> leerDecimal(std::string_view texto);
 
 // A running total kept as text: the text read back plus the liters, as text.
-// A total that is not a number, or that would overflow, restarts from the liters
-// rather than showing garbage.
+// Totals are only ever written by this, so the text is always a number.
 std::string sumarAlTotal(std::string_view total, int litros);
