@@ -42,9 +42,6 @@ public:
     // runs a nested event loop may safely feed it further messages.
     std::vector<Event> handle(const Message& message);
 
-    int hovered() const { return m_hovered; }
-    int captured() const { return m_captured; }
-
 private:
     void moveHoverTo(int component, std::vector<Event>& events);
     void press(const Message& message, std::vector<Event>& events);

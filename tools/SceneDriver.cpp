@@ -56,18 +56,6 @@ void SceneDriver::click(QPoint position)
     release(position);
 }
 
-void SceneDriver::leaveWindow()
-{
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(&m_form, &event);
-}
-
-QPoint SceneDriver::centreOf(const QString& name) const
-{
-    const toolkit::Component* c = m_form.findComponent(name);
-    return c ? c->bounds().center() : QPoint();
-}
-
 void SceneDriver::clickComponent(const QString& name)
 {
     const toolkit::Component* c = m_form.findComponent(name);

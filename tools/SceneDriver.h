@@ -20,17 +20,12 @@ public:
     void press(QPoint position, Qt::MouseButton button = Qt::LeftButton);
     void release(QPoint position, Qt::MouseButton button = Qt::LeftButton);
     void click(QPoint position);
-    void leaveWindow();
 
     // Hovers a component by name, at a point inside it, and clicks it.
     // Buttons are clicked through their own widget.
     void clickComponent(const QString& name);
-    QPoint centreOf(const QString& name) const;
 
     void pressKey(Qt::Key key);
-
-    // Advances the driver's clock, in milliseconds.
-    void wait(long long ms) { m_timeMs += ms; }
 
     // The form as painted, at its device-pixel ratio.
     QImage render() const;
