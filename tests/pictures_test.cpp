@@ -181,13 +181,20 @@ TEST_F(RenderedWindow, TheBackgroundIsThePictureDecodedWholeAndSampled)
     const StoredPicture stored = toolkit::readStoredPicture(embeddedValue("imgFondo.picture"), "test");
     const QImage whole = QImage::fromData(stored.file.toByteArray(), "JPEG").convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(whole.size(), QSize(7272, 3576));
-    const QImage& fitted = form->component<toolkit::Image>("imgFondo").fitted(ratio());
-    long mismatches = 0;
-    for (int y = 0; y < fitted.height(); ++y)
-        for (int x = 0; x < fitted.width(); ++x)
-            mismatches += fitted.pixel(x, y) != whole.pixel(toolkit::sourceIndex(x, fitted.width(), whole.width()),
-                                                            toolkit::sourceIndex(y, fitted.height(), whole.height()));
-    EXPECT_EQ(mismatches, 0);
+    auto mismatches = [&](const QImage& fitted) {
+        long count = 0;
+        for (int y = 0; y < fitted.height(); ++y)
+            for (int x = 0; x < fitted.width(); ++x)
+                count += fitted.pixel(x, y) != whole.pixel(toolkit::sourceIndex(x, fitted.width(), whole.width()),
+                                                           toolkit::sourceIndex(y, fitted.height(), whole.height()));
+        return count;
+    };
+    EXPECT_EQ(mismatches(form->component<toolkit::Image>("imgFondo").fitted(ratio())), 0);
+    // Rows sampled sparsely (whole rows of MCUs skipped) and densely (every
+    // row's chroma interpolated by hand) give the same as Qt's full decode.
+    for (const QSize drawn : {QSize(100, 49), QSize(3636, 1788), QSize(7272, 3576)})
+        EXPECT_EQ(mismatches(toolkit::decodeJpegFitted(stored.file, drawn, "test", 0)), 0)
+            << drawn.width() << " x " << drawn.height();
 }
 
 TEST(BandedDecoding, GivesExactlyWhatOnePieceGives)

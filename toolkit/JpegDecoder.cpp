@@ -160,11 +160,152 @@ void sample(jpeg_decompress_struct& cinfo, const Target& t)
     jpeg_finish_decompress(&cinfo);
 }
 
+// YCbCr to RGB exactly as libjpeg's colour converter computes it (its tables,
+// 16 fraction bits, rounding), for the few pixels that are drawn.
+struct YccTables {
+    int crR[256];
+    int cbB[256];
+    long crG[256];
+    long cbG[256];
+};
+
+void buildYccTables(YccTables& t)
+{
+    constexpr int kBits = 16;
+    constexpr long kHalf = 1L << (kBits - 1);
+    auto fix = [](double x) { return static_cast<long>(x * (1L << kBits) + 0.5); };
+    for (int i = 0; i < 256; ++i) {
+        const long x = i - 128;
+        t.crR[i] = static_cast<int>((fix(1.40200) * x + kHalf) >> kBits);
+        t.cbB[i] = static_cast<int>((fix(1.77200) * x + kHalf) >> kBits);
+        t.crG[i] = -fix(0.71414) * x;
+        t.cbG[i] = -fix(0.34414) * x + kHalf;
+    }
+}
+
+quint32 bgrx(const YccTables& t, int y, int cb, int cr)
+{
+    const int r = std::clamp(y + t.crR[cr], 0, 255);
+    const int g = std::clamp(y + static_cast<int>((t.cbG[cb] + t.crG[cr]) >> 16), 0, 255);
+    const int b = std::clamp(y + t.cbB[cb], 0, 255);
+    return 0xFF000000u | (quint32(r) << 16) | (quint32(g) << 8) | quint32(b);
+}
+
+// libjpeg's h2v2 "fancy" (triangle) upsampling of one chroma sample pair of
+// rows, at output column x: `near` is the chroma row of the output row,
+// `far` the one above (even rows) or below (odd rows).
+int fancyChroma(const JSAMPLE* near, const JSAMPLE* far, int x, int chromaWidth)
+{
+    const int j = x >> 1;
+    const int here = near[j] * 3 + far[j];
+    if ((x & 1) == 0) {
+        if (j == 0)
+            return (here * 4 + 8) >> 4;
+        return (here * 3 + near[j - 1] * 3 + far[j - 1] + 8) >> 4;
+    }
+    if (j == chromaWidth - 1)
+        return (here * 4 + 7) >> 4;
+    return (here * 3 + near[j + 1] * 3 + far[j + 1] + 7) >> 4;
+}
+
+// Whether the picture can be sampled from its raw planes: 4:2:0 YCbCr in
+// which no two rows of MCUs in a row go undrawn (a band's row of context is
+// one); with sparser rows, skipping them whole costs less.
+bool rawSamplingFits(const jpeg_decompress_struct& cinfo, const Target& t)
+{
+    const jpeg_component_info* c = cinfo.comp_info;
+    if (cinfo.num_components != 3 || cinfo.jpeg_color_space != JCS_YCbCr || cinfo.max_v_samp_factor != 2
+        || cinfo.max_h_samp_factor != 2 || c[0].h_samp_factor != 2 || c[0].v_samp_factor != 2
+        || c[1].h_samp_factor != 1 || c[1].v_samp_factor != 1 || c[2].h_samp_factor != 1
+        || c[2].v_samp_factor != 1 || cinfo.image_width < 3)
+        return false;
+    int previous = -1;
+    for (int y = 0; y < t.height; ++y) {
+        if (t.rows[y] / 16 > previous + 2)
+            return false;
+        previous = t.rows[y] / 16;
+    }
+    return previous + 2 >= static_cast<int>((cinfo.image_height - 1) / 16);
+}
+
+// One row of MCUs as raw planes: 16 rows of luma, 8 of each chroma.
+struct Planes {
+    JSAMPARRAY y;
+    JSAMPARRAY cb;
+    JSAMPARRAY cr;
+};
+
+Planes allocatePlanes(jpeg_decompress_struct& cinfo)
+{
+    auto rows = [&](int component, int count) {
+        return (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                          cinfo.comp_info[component].width_in_blocks * DCTSIZE, count);
+    };
+    return {rows(0, 16), rows(1, 8), rows(2, 8)};
+}
+
+void readPlanes(jpeg_decompress_struct& cinfo, Planes& planes)
+{
+    JSAMPARRAY components[] = {planes.y, planes.cb, planes.cr};
+    jpeg_read_raw_data(&cinfo, components, 16);
+}
+
+// Samples drawn rows from the raw planes, reading one row of MCUs ahead
+// because the chroma of a row's last output rows comes from the next one.
+// Output equals libjpeg's own upsampling and colour conversion.
+void sampleRaw(jpeg_decompress_struct& cinfo, const Target& t, YccTables& tables)
+{
+    buildYccTables(tables);
+    const int chromaWidth = static_cast<int>(cinfo.comp_info[1].downsampled_width);
+    const int chromaHeight = static_cast<int>(cinfo.comp_info[1].downsampled_height);
+    const int mcuRows = static_cast<int>((cinfo.image_height + 15) / 16);
+    Planes current = allocatePlanes(cinfo);
+    Planes next = allocatePlanes(cinfo);
+    // The last chroma rows of the previous row of MCUs, for the first output row.
+    JSAMPARRAY above = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                                  cinfo.comp_info[1].width_in_blocks * DCTSIZE, 2);
+    readPlanes(cinfo, current);
+    int y = 0;
+    for (int mcu = 0; mcu < mcuRows; ++mcu) {
+        if (mcu + 1 < mcuRows)
+            readPlanes(cinfo, next);
+        const int first = 8 * mcu;  // the chroma row at the top of this row of MCUs
+        auto chromaRow = [&](JSAMPARRAY Planes::*plane, int row, int component) -> const JSAMPLE* {
+            row = std::clamp(row, 0, chromaHeight - 1);
+            if (row < first)
+                return above[component];
+            if (row >= first + 8)
+                return (next.*plane)[row - first - 8];
+            return (current.*plane)[row - first];
+        };
+        for (; y < t.height && t.rows[y] / 16 == mcu; ++y) {
+            const int row = t.rows[y];
+            const int chroma = row >> 1;
+            const int farRow = (row & 1) == 0 ? chroma - 1 : chroma + 1;
+            const JSAMPLE* luma = current.y[row - 16 * mcu];
+            const JSAMPLE* cbNear = chromaRow(&Planes::cb, chroma, 0);
+            const JSAMPLE* cbFar = chromaRow(&Planes::cb, farRow, 0);
+            const JSAMPLE* crNear = chromaRow(&Planes::cr, chroma, 1);
+            const JSAMPLE* crFar = chromaRow(&Planes::cr, farRow, 1);
+            auto* target = reinterpret_cast<quint32*>(t.out + y * t.stride);
+            for (int x = 0; x < t.width; ++x) {
+                const int column = t.columns[x];
+                target[x] = bgrx(tables, luma[column], fancyChroma(cbNear, cbFar, column, chromaWidth),
+                                 fancyChroma(crNear, crFar, column, chromaWidth));
+            }
+        }
+        std::memcpy(above[0], current.cb[7], static_cast<std::size_t>(chromaWidth));
+        std::memcpy(above[1], current.cr[7], static_cast<std::size_t>(chromaWidth));
+        std::swap(current, next);
+    }
+    jpeg_finish_decompress(&cinfo);
+}
+
 // Reads the header, giving the picture's size, and then, with a target,
 // decodes into it. Picture rows that no drawn row takes are skipped, not
 // converted.
-bool decode(const unsigned char* data, std::size_t size, const Target* target, int* width, int* height,
-            char* message)
+bool decode(const unsigned char* data, std::size_t size, const Target* target, YccTables* tables, int* width,
+            int* height, char* message)
 {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
@@ -182,7 +323,12 @@ bool decode(const unsigned char* data, std::size_t size, const Target* target, i
     jpeg_read_header(&cinfo, TRUE);
     *width = static_cast<int>(cinfo.image_width);
     *height = static_cast<int>(cinfo.image_height);
-    if (target) {
+    if (target && rawSamplingFits(cinfo, *target)) {
+        cinfo.raw_data_out = TRUE;
+        jpeg_start_decompress(&cinfo);
+        installDcShortcut(cinfo);
+        sampleRaw(cinfo, *target, *tables);
+    } else if (target) {
         cinfo.out_color_space = JCS_EXT_BGRX;
         jpeg_start_decompress(&cinfo);
         installDcShortcut(cinfo);
@@ -195,7 +341,8 @@ bool decode(const unsigned char* data, std::size_t size, const Target* target, i
 bool decodeInto(const unsigned char* data, std::size_t size, const Target& target, char* message)
 {
     int width = 0, height = 0;
-    return decode(data, size, &target, &width, &height, message);
+    YccTables tables;
+    return decode(data, size, &target, &tables, &width, &height, message);
 }
 
 [[noreturn]] void fail(const QString& owner, const char* message)
@@ -211,7 +358,7 @@ QSize jpegSize(QByteArrayView file, const QString& owner)
     int width = 0, height = 0;
     char message[JMSG_LENGTH_MAX];
     if (!decode(reinterpret_cast<const unsigned char*>(file.data()), static_cast<std::size_t>(file.size()), nullptr,
-                &width, &height, message))
+                nullptr, &width, &height, message))
         fail(owner, message);
     return {width, height};
 }
