@@ -191,21 +191,32 @@ quint32 bgrx(const YccTables& t, int y, int cb, int cr)
     return 0xFF000000u | (quint32(r) << 16) | (quint32(g) << 8) | quint32(b);
 }
 
-// libjpeg's h2v2 "fancy" (triangle) upsampling of one chroma sample pair of
-// rows, at output column x: `near` is the chroma row of the output row,
-// `far` the one above (even rows) or below (odd rows).
-int fancyChroma(const JSAMPLE* near, const JSAMPLE* far, int x, int chromaWidth)
+// libjpeg's h2v2 "fancy" (triangle) upsampling at one output column: the
+// chroma sample under it and its horizontal neighbour, each first mixed 3:1
+// with the row above (even rows) or below (odd rows), then mixed 3:1 with
+// each other; the first and last columns take their own sample alone.
+struct ChromaTap {
+    int luma;        // the picture column
+    int here;        // its chroma sample
+    int other;       // the neighbouring sample it is mixed with
+    int weightHere;  // 3, or 4 at the picture's edges
+    int weightOther; // 1, or 0 at the edges
+    int round;       // 8 for even columns, 7 for odd ones
+};
+
+ChromaTap tapFor(int column, int chromaWidth)
 {
-    const int j = x >> 1;
-    const int here = near[j] * 3 + far[j];
-    if ((x & 1) == 0) {
-        if (j == 0)
-            return (here * 4 + 8) >> 4;
-        return (here * 3 + near[j - 1] * 3 + far[j - 1] + 8) >> 4;
-    }
-    if (j == chromaWidth - 1)
-        return (here * 4 + 7) >> 4;
-    return (here * 3 + near[j + 1] * 3 + far[j + 1] + 7) >> 4;
+    const int j = column >> 1;
+    if ((column & 1) == 0)
+        return j == 0 ? ChromaTap{column, j, j, 4, 0, 8} : ChromaTap{column, j, j - 1, 3, 1, 8};
+    return j == chromaWidth - 1 ? ChromaTap{column, j, j, 4, 0, 7} : ChromaTap{column, j, j + 1, 3, 1, 7};
+}
+
+int fancyChroma(const JSAMPLE* near, const JSAMPLE* far, const ChromaTap& tap)
+{
+    const int here = near[tap.here] * 3 + far[tap.here];
+    const int other = near[tap.other] * 3 + far[tap.other];
+    return (here * tap.weightHere + other * tap.weightOther + tap.round) >> 4;
 }
 
 // Whether the picture can be sampled from its raw planes: 4:2:0 YCbCr in
@@ -264,6 +275,10 @@ void sampleRaw(jpeg_decompress_struct& cinfo, const Target& t, YccTables& tables
     // The last chroma rows of the previous row of MCUs, for the first output row.
     JSAMPARRAY above = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
                                                   cinfo.comp_info[1].width_in_blocks * DCTSIZE, 2);
+    auto* taps = static_cast<ChromaTap*>((*cinfo.mem->alloc_small)(
+        reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, sizeof(ChromaTap) * static_cast<std::size_t>(t.width)));
+    for (int x = 0; x < t.width; ++x)
+        taps[x] = tapFor(t.columns[x], chromaWidth);
     readPlanes(cinfo, current);
     int y = 0;
     for (int mcu = 0; mcu < mcuRows; ++mcu) {
@@ -289,9 +304,8 @@ void sampleRaw(jpeg_decompress_struct& cinfo, const Target& t, YccTables& tables
             const JSAMPLE* crFar = chromaRow(&Planes::cr, farRow, 1);
             auto* target = reinterpret_cast<quint32*>(t.out + y * t.stride);
             for (int x = 0; x < t.width; ++x) {
-                const int column = t.columns[x];
-                target[x] = bgrx(tables, luma[column], fancyChroma(cbNear, cbFar, column, chromaWidth),
-                                 fancyChroma(crNear, crFar, column, chromaWidth));
+                const ChromaTap& tap = taps[x];
+                target[x] = bgrx(tables, luma[tap.luma], fancyChroma(cbNear, cbFar, tap), fancyChroma(crNear, crFar, tap));
             }
         }
         std::memcpy(above[0], current.cb[7], static_cast<std::size_t>(chromaWidth));

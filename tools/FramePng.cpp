@@ -37,6 +37,10 @@ bool writeRows(Output* out, const unsigned char* bits, qsizetype stride, int wid
     png_set_compression_level(png, 1);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(png, info);
+    // The rows are 32-bit pixels as Qt holds them: blue, green, red, then a
+    // byte the file does not store.
+    png_set_bgr(png);
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
     for (int y = 0; y < height; ++y)
         png_write_row(png, bits + y * stride);
     png_write_end(png, nullptr);
@@ -48,7 +52,11 @@ bool writeRows(Output* out, const unsigned char* bits, qsizetype stride, int wid
 
 QString writeFramePng(const QImage& frame, const QString& path)
 {
-    const QImage rgb = frame.convertToFormat(QImage::Format_RGB888);
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "32-bit pixels are blue first only on little-endian machines");
+    // An opaque frame: premultiplied or not, its colour bytes are the same.
+    const QImage rgb = frame.format() == QImage::Format_RGB32 || frame.format() == QImage::Format_ARGB32_Premultiplied
+        ? frame
+        : frame.convertToFormat(QImage::Format_RGB32);
     Output out{std::fopen(QFile::encodeName(path).constData(), "wb"), {}};
     if (!out.file)
         return QString("cannot open %1 for writing: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
