@@ -34,6 +34,7 @@ struct Key {
 
 struct Prefetch {
     std::mutex mutex;
+    std::shared_future<void> planned;  // ready once `pictures` holds every job
     std::map<Key, std::shared_future<QImage>> pictures;
     std::shared_future<QImage> icon;
     std::vector<std::shared_future<void>> workers;
@@ -137,6 +138,45 @@ std::vector<std::shared_ptr<Job>> jobsFor(const QString& formClass, qreal ratio)
     return jobs;
 }
 
+// Reads which pictures the form has, registers them, then decodes the
+// largest itself (in bands of its own) while a second worker decodes the
+// others one after another.
+void planAndDecode(const QString& formClass, qreal ratio, std::promise<void>& planned)
+{
+    std::vector<std::shared_ptr<Job>> jobs = jobsFor(formClass, ratio);
+    std::sort(jobs.begin(), jobs.end(), [](const auto& a, const auto& b) {
+        return qint64(a->key.drawn.width()) * a->key.drawn.height() > qint64(b->key.drawn.width()) * b->key.drawn.height();
+    });
+    std::vector<std::shared_ptr<Job>> rest(jobs.begin() + std::min<std::size_t>(1, jobs.size()), jobs.end());
+    {
+        Prefetch& p = state();
+        std::lock_guard lock(p.mutex);
+        for (const auto& job : jobs)
+            p.pictures[job->key] = job->result.get_future().share();
+        if (!rest.empty()) {
+            p.workers.push_back(std::async(std::launch::async, [rest] {
+                for (const auto& job : rest)
+                    decode(*job);
+            }).share());
+        }
+    }
+    planned.set_value();
+    if (!jobs.empty())
+        decode(*jobs.front());
+}
+
+void waitForPlan()
+{
+    std::shared_future<void> planned;
+    {
+        Prefetch& p = state();
+        std::lock_guard lock(p.mutex);
+        planned = p.planned;
+    }
+    if (planned.valid())
+        planned.wait();
+}
+
 } // namespace
 
 qreal expectedDevicePixelRatio()
@@ -148,30 +188,29 @@ qreal expectedDevicePixelRatio()
 
 void prefetchPictures(const QString& formClass, qreal ratio)
 {
+    // Even reading the description happens on the worker: the main thread
+    // goes straight on to the platform's start-up.
+    auto planned = std::make_shared<std::promise<void>>();
     Prefetch& p = state();
-    // The largest picture decodes on one worker (in bands of its own); the
-    // others one after another on a second.
-    std::vector<std::shared_ptr<Job>> jobs = jobsFor(formClass, ratio);
-    std::sort(jobs.begin(), jobs.end(), [](const auto& a, const auto& b) {
-        return qint64(a->key.drawn.width()) * a->key.drawn.height() > qint64(b->key.drawn.width()) * b->key.drawn.height();
-    });
     std::lock_guard lock(p.mutex);
-    for (const auto& job : jobs)
-        p.pictures[job->key] = job->result.get_future().share();
-    std::shared_ptr<Job> largest = jobs.empty() ? nullptr : jobs.front();
-    std::vector<std::shared_ptr<Job>> rest(jobs.begin() + std::min<std::size_t>(1, jobs.size()), jobs.end());
-    if (largest)
-        p.workers.push_back(std::async(std::launch::async, [largest] { decode(*largest); }).share());
-    if (!rest.empty()) {
-        p.workers.push_back(std::async(std::launch::async, [rest] {
-            for (const auto& job : rest)
-                decode(*job);
-        }).share());
-    }
+    p.planned = planned->get_future().share();
+    p.workers.push_back(std::async(std::launch::async, [formClass, ratio, planned] {
+        try {
+            planAndDecode(formClass, ratio, *planned);
+        } catch (...) {
+            // Out of memory, say: nothing is prefetched, and the form decodes
+            // for itself; it must never wait for a plan that will not come.
+            try {
+                planned->set_value();
+            } catch (const std::future_error&) {
+            }
+        }
+    }).share());
 }
 
 std::optional<QImage> takePrefetched(const QString& picture, QSize drawn)
 {
+    waitForPlan();
     std::shared_future<QImage> pending;
     {
         Prefetch& p = state();
@@ -216,6 +255,7 @@ std::optional<QImage> takePrefetchedIcon()
 
 void discardPrefetched()
 {
+    waitForPlan();
     // The workers themselves end when their last picture is done; the process
     // waits for them when it ends.
     Prefetch& p = state();
