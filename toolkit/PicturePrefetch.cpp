@@ -5,7 +5,6 @@
 #include "FormError.h"
 #include "PictureDecoder.h"
 
-#include <QFile>
 #include <QResource>
 #include <cmath>
 #include <future>
@@ -113,11 +112,15 @@ QImage decodeIcon()
 std::vector<std::shared_ptr<Job>> jobsFor(const QString& formClass, qreal ratio)
 {
     std::vector<std::shared_ptr<Job>> jobs;
-    QFile file(QString(":/forms/%1.json").arg(formClass));
-    if (!file.open(QIODevice::ReadOnly))
+    // Read through QResource, not QFile: this runs before the application
+    // object exists, and the first thread to make a QObject would pass for
+    // the main thread.
+    const QString path = QString(":/forms/%1.json").arg(formClass);
+    const QResource resource(path);
+    if (!resource.isValid())
         return jobs;
     try {
-        const FormDescription description = readDescription(file.readAll(), file.fileName());
+        const FormDescription description = readDescription(resource.uncompressedData(), path);
         for (const ComponentDescription& c : description.components) {
             if (c.kind != ComponentKind::Image || c.picture.isEmpty())
                 continue;

@@ -9,9 +9,10 @@ namespace toolkit {
 
 // Decodes a form's pictures beside the platform's start-up. Called first
 // thing in the process, it reads the form's embedded description and fits
-// every picture, plus the application icon, on worker threads, for the
-// device-pixel ratio the window is expected to get. The event loop stays on
-// the main thread; only decoding runs beside it.
+// every picture on worker threads, for the device-pixel ratio the window is
+// expected to get. The event loop stays on the main thread; only decoding
+// runs beside it, and the workers make no QObject (the application object
+// may not exist yet) and never paint.
 //
 // A component then takes its fitted copy instead of decoding it again; one
 // made for another size (the ratio guessed wrong) is left and decoded anew.
