@@ -46,4 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Fit{"huge picture, no overflow", 60000, 60000, 50000, 40000, {40000, 40000}}),
     [](const testing::TestParamInfo<Fit>& info) { return "case" + std::to_string(info.index); });
 
+TEST(FitRule, AtARatioTheBoxIsMeasuredInDevicePixels)
+{
+    EXPECT_EQ(toolkit::fitPictureAtRatio(7272, 3576, 1168, 576, 1.0), (FitSize{1168, 574}));
+    EXPECT_EQ(toolkit::fitPictureAtRatio(7272, 3576, 1168, 576, 1.5), (FitSize{1752, 861}));
+    EXPECT_EQ(toolkit::fitPictureAtRatio(1147, 1390, 271, 276, 1.5), (FitSize{340, 414}));
+}
+
 } // namespace

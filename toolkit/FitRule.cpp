@@ -1,5 +1,7 @@
 #include "FitRule.h"
 
+#include <cmath>
+
 namespace toolkit {
 
 FitSize fitPicture(int pw, int ph, int bw, int bh)
@@ -14,6 +16,11 @@ FitSize fitPicture(int pw, int ph, int bw, int bh)
     if (h <= bh)
         return {bw, static_cast<int>(h)};
     return {static_cast<int>(static_cast<long long>(pw) * bh / ph), bh};
+}
+
+FitSize fitPictureAtRatio(int pw, int ph, int bw, int bh, double ratio)
+{
+    return fitPicture(pw, ph, static_cast<int>(std::lround(bw * ratio)), static_cast<int>(std::lround(bh * ratio)));
 }
 
 } // namespace toolkit

@@ -13,4 +13,8 @@ struct FitSize {
 // A picture of no pixels draws nothing.
 FitSize fitPicture(int pictureWidth, int pictureHeight, int boxWidth, int boxHeight);
 
+// The same, for a box given in logical pixels on a screen of that
+// device-pixel ratio: the fit is made on the box measured in device pixels.
+FitSize fitPictureAtRatio(int pictureWidth, int pictureHeight, int boxWidth, int boxHeight, double ratio);
+
 } // namespace toolkit

@@ -7,7 +7,6 @@
 #include "PicturePrefetch.h"
 
 #include <QPainter>
-#include <cmath>
 
 namespace toolkit {
 
@@ -28,9 +27,8 @@ void Image::setPicture(StoredPicture picture, QString resourceName)
 
 QSize Image::drawnSize(qreal ratio) const
 {
-    const FitSize size = fitPicture(m_pictureSize.width(), m_pictureSize.height(),
-                                    static_cast<int>(std::lround(bounds().width() * ratio)),
-                                    static_cast<int>(std::lround(bounds().height() * ratio)));
+    const FitSize size = fitPictureAtRatio(m_pictureSize.width(), m_pictureSize.height(), bounds().width(),
+                                           bounds().height(), ratio);
     return {size.width, size.height};
 }
 

@@ -6,7 +6,6 @@
 #include "PictureDecoder.h"
 
 #include <QResource>
-#include <cmath>
 #include <future>
 #include <map>
 #include <mutex>
@@ -127,9 +126,8 @@ std::vector<std::shared_ptr<Job>> jobsFor(const QString& formClass, qreal ratio)
             const QString owner = "component '" + c.name + "'";
             const StoredPicture picture = readStoredPicture(resourceBytes(":/pictures/" + c.picture), owner);
             const QSize size = pictureSize(picture, owner);
-            const FitSize fit = fitPicture(size.width(), size.height(),
-                                           static_cast<int>(std::lround(c.bounds.width() * ratio)),
-                                           static_cast<int>(std::lround(c.bounds.height() * ratio)));
+            // The very size the component will ask for, or the copy is never taken.
+            const FitSize fit = fitPictureAtRatio(size.width(), size.height(), c.bounds.width(), c.bounds.height(), ratio);
             auto job = std::make_shared<Job>();
             job->key = {c.picture, QSize(fit.width, fit.height)};
             job->owner = owner;
