@@ -50,7 +50,7 @@ TEST(FitRule, AtARatioTheBoxIsMeasuredInDevicePixels)
 {
     EXPECT_EQ(toolkit::fitPictureAtRatio(7272, 3576, 1168, 576, 1.0), (FitSize{1168, 574}));
     EXPECT_EQ(toolkit::fitPictureAtRatio(7272, 3576, 1168, 576, 1.5), (FitSize{1752, 861}));
-    EXPECT_EQ(toolkit::fitPictureAtRatio(1147, 1390, 271, 276, 1.5), (FitSize{340, 414}));
+    EXPECT_EQ(toolkit::fitPictureAtRatio(1147, 1390, 271, 276, 1.5), (FitSize{341, 414}));  // a box of 407 x 414
 }
 
 } // namespace
