@@ -5,7 +5,7 @@
 #   install-deps.sh bench   also to run the benchmarks
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev libpng-dev
+build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
        librsvg2-bin fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra)
 test=(googletest libgtest-dev xvfb xdotool imagemagick x11-xserver-utils x11-utils)
 bench=(libbenchmark-dev libjpeg-turbo-progs time file)

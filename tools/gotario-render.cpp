@@ -70,5 +70,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "gotario-render: %s\n", qPrintable(error));
         return 1;
     }
-    return 0;
+    // The frame is written: tearing down the windowing system, the fonts and
+    // the libraries would only keep the caller waiting.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
