@@ -32,7 +32,7 @@ void decodePicture(benchmark::State& state, const char* name, QSize box, int ban
         const QSize size = toolkit::pictureSize(picture, name);
         const toolkit::FitSize fit = toolkit::fitPicture(size.width(), size.height(), box.width(), box.height());
         const QSize drawn(fit.width, fit.height);
-        QImage image = picture.format == toolkit::StoredPicture::Format::Jpeg
+        toolkit::Pixels image = picture.format == toolkit::StoredPicture::Format::Jpeg
             ? toolkit::decodeJpegFitted(picture.file, drawn, name, bands)
             : toolkit::decodeFitted(picture, drawn, name);
         benchmark::DoNotOptimize(image.constBits());
@@ -51,7 +51,7 @@ void applicationIcon(benchmark::State& state)
     const QByteArrayView file(reinterpret_cast<const char*>(resource.data()), resource.size());
     for (auto _ : state) {
         toolkit::prefetchIcon();  // as the window's first showing makes it
-        const std::optional<QImage> icon = toolkit::takePrefetchedIcon();
+        const std::optional<toolkit::Pixels> icon = toolkit::takePrefetchedIcon();
         benchmark::DoNotOptimize(icon->constBits());
     }
 }

@@ -4,6 +4,7 @@
 #include "Image.h"
 #include "JpegBands.h"
 #include "PictureDecoder.h"
+#include "PixelsImage.h"
 #include "StoredPicture.h"
 
 #include <QResource>
@@ -193,7 +194,7 @@ TEST_F(RenderedWindow, TheBackgroundIsThePictureDecodedWholeAndSampled)
     // Rows sampled sparsely (whole rows of MCUs skipped) and densely (every
     // row's chroma interpolated by hand) give the same as Qt's full decode.
     for (const QSize drawn : {QSize(100, 49), QSize(3636, 1788), QSize(7272, 3576)})
-        EXPECT_EQ(mismatches(toolkit::decodeJpegFitted(stored.file, drawn, "test", 0)), 0)
+        EXPECT_EQ(mismatches(toolkit::toImage(toolkit::decodeJpegFitted(stored.file, drawn, "test", 0))), 0)
             << drawn.width() << " x " << drawn.height();
 }
 
@@ -203,9 +204,9 @@ TEST(BandedDecoding, GivesExactlyWhatOnePieceGives)
     ASSERT_TRUE(toolkit::JpegBands::find(background.file).has_value())
         << "the background's scan does not restart at every row, so it cannot be cut into bands";
     for (const QSize drawn : {QSize(1168, 574), QSize(1752, 861), QSize(333, 777)}) {
-        const QImage whole = toolkit::decodeJpegFitted(background.file, drawn, "test", 1);
+        const QImage whole = toolkit::toImage(toolkit::decodeJpegFitted(background.file, drawn, "test", 1));
         for (int bands : {2, 3, 7})
-            EXPECT_TRUE(toolkit::decodeJpegFitted(background.file, drawn, "test", bands) == whole)
+            EXPECT_TRUE(toolkit::toImage(toolkit::decodeJpegFitted(background.file, drawn, "test", bands)) == whole)
                 << drawn.width() << " x " << drawn.height() << " in " << bands << " bands";
     }
 }

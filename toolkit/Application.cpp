@@ -4,6 +4,7 @@
 #include "Form.h"
 #include "FormError.h"
 #include "PicturePrefetch.h"
+#include "PixelsImage.h"
 #include "ShowMessage.h"
 #include "SystemColors.h"
 
@@ -54,9 +55,9 @@ void Application::setIconFromResource()
     // The icon resource MAINICON: one large PNG from which the title bar's and
     // the task bar's sizes are derived.
     try {
-        const std::optional<QImage> icon = takePrefetchedIcon();
+        const std::optional<Pixels> icon = takePrefetchedIcon();
         if (icon && !icon->isNull())
-            QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*icon)));
+            QApplication::setWindowIcon(QIcon(QPixmap::fromImage(toImage(*icon))));
     } catch (const FormError& error) {
         reportError(QString::fromStdString(error.what()));  // a plain icon is no reason to stop
     }

@@ -193,9 +193,9 @@ std::vector<Band> cutIntoBands(const JpegBands& layout, const std::vector<int>& 
     return bands;
 }
 
-void decodeBand(Band& band, QImage& image, const std::vector<int>& columns)
+void decodeBand(Band& band, Pixels& image, const std::vector<int>& columns)
 {
-    const Target target{image.bits() + band.firstDrawn * image.bytesPerLine(), image.bytesPerLine(), image.width(),
+    const Target target{image.bits() + band.firstDrawn * image.stride(), image.stride(), image.width(),
                         static_cast<int>(band.rows.size()), columns.data(), band.rows.data()};
     band.ok = decodeInto(reinterpret_cast<const unsigned char*>(band.file.constData()),
                          static_cast<std::size_t>(band.file.size()), target, band.message);
@@ -203,12 +203,12 @@ void decodeBand(Band& band, QImage& image, const std::vector<int>& columns)
 
 } // namespace
 
-QImage decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner, int bands)
+Pixels decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner, int bands)
 {
     const QSize size = jpegSize(file, owner);
     const std::vector<int> columns = sourceIndices(drawn.width(), size.width());
     const std::vector<int> rows = sourceIndices(drawn.height(), size.height());
-    QImage image(drawn, QImage::Format_RGB32);
+    Pixels image(drawn, Pixels::Format::Opaque);
     if (image.isNull())
         fail(owner, "there is not enough memory for its drawn size");
 
@@ -216,7 +216,7 @@ QImage decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner, 
     const std::optional<JpegBands> layout = count > 1 ? JpegBands::find(file) : std::nullopt;
     if (!layout) {
         char message[JMSG_LENGTH_MAX];
-        const Target target{image.bits(), image.bytesPerLine(), drawn.width(), drawn.height(), columns.data(),
+        const Target target{image.bits(), image.stride(), drawn.width(), drawn.height(), columns.data(),
                             rows.data()};
         if (!decodeInto(reinterpret_cast<const unsigned char*>(file.data()), static_cast<std::size_t>(file.size()),
                         target, message))

@@ -16,7 +16,7 @@ QSize pictureSize(const StoredPicture& picture, const QString& owner)
                                                          : pngSize(picture.file, owner);
 }
 
-QImage decodeFitted(const StoredPicture& picture, QSize drawn, const QString& owner)
+Pixels decodeFitted(const StoredPicture& picture, QSize drawn, const QString& owner)
 {
     if (drawn.isEmpty())
         return {};

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Pixels.h"
 #include "StoredPicture.h"
 
-#include <QImage>
 #include <QSize>
 #include <QString>
 #include <vector>
@@ -21,7 +21,7 @@ namespace toolkit {
 // The picture's size in pixels, from its header alone.
 QSize pictureSize(const StoredPicture& picture, const QString& owner);
 
-QImage decodeFitted(const StoredPicture& picture, QSize drawn, const QString& owner);
+Pixels decodeFitted(const StoredPicture& picture, QSize drawn, const QString& owner);
 
 // The picture pixel that drawn pixel `index` of `drawn` takes: the one under
 // the drawn pixel's centre.
@@ -48,8 +48,8 @@ struct SampledRows {
 // `bands` > 1 decodes a large picture in that many bands at once, when its
 // scan restarts at every row of MCUs; 0 chooses by the picture's size and the
 // machine's cores. The result is the same either way.
-QImage decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner, int bands = 0);
-QImage decodePngFitted(QByteArrayView file, QSize drawn, const QString& owner);
+Pixels decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner, int bands = 0);
+Pixels decodePngFitted(QByteArrayView file, QSize drawn, const QString& owner);
 QSize jpegSize(QByteArrayView file, const QString& owner);
 QSize pngSize(QByteArrayView file, const QString& owner);
 

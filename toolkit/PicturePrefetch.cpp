@@ -33,8 +33,8 @@ struct Key {
 struct Prefetch {
     std::mutex mutex;
     std::shared_future<void> planned;  // ready once `pictures` holds every job
-    std::map<Key, std::shared_future<QImage>> pictures;
-    std::shared_future<QImage> icon;
+    std::map<Key, std::shared_future<Pixels>> pictures;
+    std::shared_future<Pixels> icon;
     std::vector<std::shared_future<void>> workers;
 };
 
@@ -55,7 +55,7 @@ QByteArrayView resourceBytes(const QString& path)
 struct Job {
     Key key;
     QString owner;
-    std::promise<QImage> result;
+    std::promise<Pixels> result;
 };
 
 void decode(Job& job)
@@ -70,29 +70,32 @@ void decode(Job& job)
 
 // Each 2 x 2 block of a straight-alpha picture as one pixel, colours weighted
 // by their alpha so that transparent pixels lend no colour to the edge.
-QImage halved(const QImage& picture)
+Pixels halved(const Pixels& picture)
 {
-    QImage out(picture.width() / 2, picture.height() / 2, QImage::Format_ARGB32);
+    Pixels out(QSize(picture.width() / 2, picture.height() / 2), Pixels::Format::StraightAlpha);
+    if (out.isNull())
+        return out;
     for (int y = 0; y < out.height(); ++y) {
-        const auto* top = reinterpret_cast<const QRgb*>(picture.constScanLine(2 * y));
-        const auto* bottom = reinterpret_cast<const QRgb*>(picture.constScanLine(2 * y + 1));
-        auto* target = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const quint32* top = picture.row(2 * y);
+        const quint32* bottom = picture.row(2 * y + 1);
+        quint32* target = out.row(y);
         for (int x = 0; x < out.width(); ++x) {
-            const QRgb block[] = {top[2 * x], top[2 * x + 1], bottom[2 * x], bottom[2 * x + 1]};
-            int a = 0, r = 0, g = 0, b = 0;
-            for (QRgb p : block) {
-                a += qAlpha(p);
-                r += qRed(p) * qAlpha(p);
-                g += qGreen(p) * qAlpha(p);
-                b += qBlue(p) * qAlpha(p);
+            const quint32 block[] = {top[2 * x], top[2 * x + 1], bottom[2 * x], bottom[2 * x + 1]};
+            quint32 a = 0, r = 0, g = 0, b = 0;
+            for (quint32 p : block) {
+                const quint32 alpha = p >> 24;
+                a += alpha;
+                r += ((p >> 16) & 0xFF) * alpha;
+                g += ((p >> 8) & 0xFF) * alpha;
+                b += (p & 0xFF) * alpha;
             }
-            target[x] = a == 0 ? qRgba(0, 0, 0, 0) : qRgba(r / a, g / a, b / a, a / 4);
+            target[x] = a == 0 ? 0 : ((a / 4) << 24) | ((r / a) << 16) | ((g / a) << 8) | (b / a);
         }
     }
     return out;
 }
 
-QImage decodeIcon()
+Pixels decodeIcon()
 {
     const QByteArrayView file = resourceBytes(":/icons/MAINICON.png");
     if (file.isEmpty())
@@ -209,10 +212,10 @@ void prefetchPictures(const QString& formClass, qreal ratio)
     }).share());
 }
 
-std::optional<QImage> takePrefetched(const QString& picture, QSize drawn)
+std::optional<Pixels> takePrefetched(const QString& picture, QSize drawn)
 {
     waitForPlan();
-    std::shared_future<QImage> pending;
+    std::shared_future<Pixels> pending;
     {
         Prefetch& p = state();
         std::lock_guard lock(p.mutex);
@@ -241,9 +244,9 @@ bool prefetchedIconReady()
     return !p.icon.valid() || p.icon.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-std::optional<QImage> takePrefetchedIcon()
+std::optional<Pixels> takePrefetchedIcon()
 {
-    std::shared_future<QImage> pending;
+    std::shared_future<Pixels> pending;
     {
         Prefetch& p = state();
         std::lock_guard lock(p.mutex);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "Pixels.h"
+
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -25,7 +26,7 @@ qreal expectedDevicePixelRatio();
 // The fitted copy of an embedded picture at a drawn size, waiting for it if
 // it is still being decoded; nothing if no prefetch made that one. A picture
 // that failed to decode rethrows its FormError here.
-std::optional<QImage> takePrefetched(const QString& picture, QSize drawn);
+std::optional<Pixels> takePrefetched(const QString& picture, QSize drawn);
 
 // Starts decoding the application icon on a worker, for a title bar and a
 // task bar. It is left until a window is about to show: a frame rendered
@@ -33,7 +34,7 @@ std::optional<QImage> takePrefetched(const QString& picture, QSize drawn);
 void prefetchIcon();
 
 // The icon prefetchIcon() started, waiting for it when it is not done yet.
-std::optional<QImage> takePrefetchedIcon();
+std::optional<Pixels> takePrefetchedIcon();
 
 // Whether taking the icon now would not wait.
 bool prefetchedIconReady();

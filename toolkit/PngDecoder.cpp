@@ -149,7 +149,7 @@ QSize pngSize(QByteArrayView file, const QString& owner)
     return {header.width, header.height};
 }
 
-QImage decodePngFitted(QByteArrayView file, QSize drawn, const QString& owner)
+Pixels decodePngFitted(QByteArrayView file, QSize drawn, const QString& owner)
 {
     Reader reader = readerOf(file);
     Header header{};
@@ -161,11 +161,11 @@ QImage decodePngFitted(QByteArrayView file, QSize drawn, const QString& owner)
     std::vector<unsigned char> whole;
     if (header.interlaced)
         whole.resize(row.size() * static_cast<std::size_t>(header.height));
-    QImage image(drawn, QImage::Format_ARGB32);
+    Pixels image(drawn, Pixels::Format::StraightAlpha);
     if (image.isNull())
         fail(owner, "there is not enough memory for its drawn size");
     reader = readerOf(file);
-    const Target target{{image.bits(), image.bytesPerLine(), drawn.width(), drawn.height(), columns.data(), rows.data()},
+    const Target target{{image.bits(), image.stride(), drawn.width(), drawn.height(), columns.data(), rows.data()},
                         row.data(),
                         whole.data()};
     if (!decode(&reader, &header, &target))
