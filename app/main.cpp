@@ -1,16 +1,12 @@
-#include "Application.h"
 #include "PicturePrefetch.h"
-#include "TForm1.h"
+#include "TForm1Class.h"
+#include "WindowLibrary.h"
 
+// The program proper is the window library; this executable needs only the
+// core libraries, so its pictures start decoding at once, beside the loading
+// of the GUI libraries.
 int main(int argc, char** argv)
 {
-    // The pictures decode beside the platform's start-up, from the first moment.
-    toolkit::prefetchPictures(TForm1::kClassName, toolkit::expectedDevicePixelRatio());
-    toolkit::Application application(argc, argv);
-    application.setRequireDerivedFormResource(true);
-    application.setScaled(true);
-    application.initialize();
-    if (!application.createForm(Form1))
-        return toolkit::Application::kStartFailed;
-    return application.run();
+    toolkit::prefetchPictures(kTForm1ClassName, toolkit::expectedDevicePixelRatio());
+    return toolkit::runWindowLibrary("libgotario-window.so", "gotarioWindowMain", GOTARIO_LIBRARY_DIR, argc, argv);
 }

@@ -3,6 +3,7 @@
 #include "Actividades.h"
 #include "Form.h"
 #include "Tanque.h"
+#include "TForm1Class.h"
 
 #include <QString>
 #include <vector>
@@ -18,7 +19,7 @@ class Shape;
 class TForm1 : public toolkit::Form {
     Q_OBJECT
 public:
-    static constexpr const char* kClassName = "TForm1";
+    static constexpr const char* kClassName = kTForm1ClassName;
 
     TForm1();
 
