@@ -13,11 +13,12 @@
 #include "JpegBands.h"
 #include "JpegIdctShortcut.h"
 #include "JpegRawSampling.h"
+#include "Workers.h"
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstdint>
-#include <future>
+#include <functional>
 #include <thread>
 #include <vector>
 #include <cstdio>
@@ -224,12 +225,10 @@ Pixels decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner, 
         return image;
     }
     std::vector<Band> parts = cutIntoBands(*layout, rows, count);
-    std::vector<std::future<void>> others;
-    for (std::size_t i = 1; i < parts.size(); ++i)
-        others.push_back(std::async(std::launch::async, [&, i] { decodeBand(parts[i], image, columns); }));
-    decodeBand(parts[0], image, columns);
-    for (auto& other : others)
-        other.wait();
+    std::vector<std::function<void()>> tasks;
+    for (Band& part : parts)
+        tasks.push_back([&] { decodeBand(part, image, columns); });
+    runSideBySide(std::move(tasks));
     for (const Band& band : parts) {
         if (!band.ok)
             fail(owner, band.message);

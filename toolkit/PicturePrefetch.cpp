@@ -4,11 +4,13 @@
 #include "FitRule.h"
 #include "FormError.h"
 #include "PictureDecoder.h"
+#include "Workers.h"
 
 #include <QResource>
 #include <future>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace toolkit {
@@ -35,7 +37,6 @@ struct Prefetch {
     std::shared_future<void> planned;  // ready once `pictures` holds every job
     std::map<Key, std::shared_future<Pixels>> pictures;
     std::shared_future<Pixels> icon;
-    std::vector<std::shared_future<void>> workers;
 };
 
 Prefetch& state()
@@ -143,8 +144,8 @@ std::vector<std::shared_ptr<Job>> jobsFor(const QString& formClass, qreal ratio)
 }
 
 // Reads which pictures the form has, registers them, then decodes the
-// largest itself (in bands of its own) while a second worker decodes the
-// others one after another.
+// largest itself (in bands, on the other workers too) while another worker
+// decodes the others one after another.
 void planAndDecode(const QString& formClass, qreal ratio, std::promise<void>& planned)
 {
     std::vector<std::shared_ptr<Job>> jobs = jobsFor(formClass, ratio);
@@ -158,10 +159,10 @@ void planAndDecode(const QString& formClass, qreal ratio, std::promise<void>& pl
         for (const auto& job : jobs)
             p.pictures[job->key] = job->result.get_future().share();
         if (!rest.empty()) {
-            p.workers.push_back(std::async(std::launch::async, [rest] {
+            post([rest] {
                 for (const auto& job : rest)
                     decode(*job);
-            }).share());
+            });
         }
     }
     planned.set_value();
@@ -195,10 +196,18 @@ void prefetchPictures(const QString& formClass, qreal ratio)
     // Even reading the description happens on the worker: the main thread
     // goes straight on to the platform's start-up.
     auto planned = std::make_shared<std::promise<void>>();
+    // The state is made before the workers so that it outlives them: the end
+    // of the process lets them finish first.
     Prefetch& p = state();
-    std::lock_guard lock(p.mutex);
-    p.planned = planned->get_future().share();
-    p.workers.push_back(std::async(std::launch::async, [formClass, ratio, planned] {
+    {
+        std::lock_guard lock(p.mutex);
+        p.planned = planned->get_future().share();
+    }
+    // A band of the largest picture for each core, and a worker for the
+    // others; all started now, before any library load could hold them up.
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    startWorkers(std::clamp(cores, 1, 4) + 1);
+    post([formClass, ratio, planned] {
         try {
             planAndDecode(formClass, ratio, *planned);
         } catch (...) {
@@ -209,7 +218,7 @@ void prefetchPictures(const QString& formClass, qreal ratio)
             } catch (const std::future_error&) {
             }
         }
-    }).share());
+    });
 }
 
 std::optional<Pixels> takePrefetched(const QString& picture, QSize drawn)
