@@ -10,7 +10,6 @@
 #include <future>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace toolkit {
@@ -63,7 +62,11 @@ void decode(Job& job)
 {
     try {
         const StoredPicture picture = readStoredPicture(resourceBytes(":/pictures/" + job.key.picture), job.owner);
-        job.result.set_value(decodeFitted(picture, job.key.drawn, job.owner));
+        // In one piece: the platform's start-up on the main thread needs a
+        // processor of its own, and a second band would only compete with it.
+        job.result.set_value(picture.format == StoredPicture::Format::Jpeg
+                                 ? decodeJpegFitted(picture.file, job.key.drawn, job.owner, 1)
+                                 : decodeFitted(picture, job.key.drawn, job.owner));
     } catch (...) {
         job.result.set_exception(std::current_exception());
     }
@@ -144,8 +147,8 @@ std::vector<std::shared_ptr<Job>> jobsFor(const QString& formClass, qreal ratio)
 }
 
 // Reads which pictures the form has, registers them, then decodes the
-// largest itself (in bands, on the other workers too) while another worker
-// decodes the others one after another.
+// largest itself while the other worker decodes the others one after
+// another.
 void planAndDecode(const QString& formClass, qreal ratio, std::promise<void>& planned)
 {
     std::vector<std::shared_ptr<Job>> jobs = jobsFor(formClass, ratio);
@@ -203,10 +206,9 @@ void prefetchPictures(const QString& formClass, qreal ratio)
         std::lock_guard lock(p.mutex);
         p.planned = planned->get_future().share();
     }
-    // A band of the largest picture for each core, and a worker for the
-    // others; all started now, before any library load could hold them up.
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    startWorkers(std::clamp(cores, 1, 4) + 1);
+    // One worker for the largest picture and one for the others, both
+    // started now, before any library load could hold them up.
+    startWorkers(2);
     post([formClass, ratio, planned] {
         try {
             planAndDecode(formClass, ratio, *planned);
