@@ -101,8 +101,7 @@ int Application::run()
         iconTimer->deleteLater();
     });
     iconTimer->start(2);
-    QObject::connect(qApp, &QApplication::lastWindowClosed, qApp, &QApplication::quit,
-                     Qt::UniqueConnection);
+    QObject::connect(qApp, &QApplication::lastWindowClosed, qApp, &QApplication::quit);
     QApplication::exec();
     return 0;
 }

@@ -245,7 +245,15 @@ void prefetchIcon()
     std::lock_guard lock(p.mutex);
     if (p.icon.valid())
         return;
-    p.icon = std::async(std::launch::async, decodeIcon).share();
+    auto icon = std::make_shared<std::promise<Pixels>>();
+    p.icon = icon->get_future().share();
+    post([icon] {
+        try {
+            icon->set_value(decodeIcon());
+        } catch (...) {
+            icon->set_exception(std::current_exception());
+        }
+    });
 }
 
 bool prefetchedIconReady()

@@ -14,15 +14,22 @@ using Task = std::function<void()>;
 
 class Pool {
 public:
-    ~Pool()
+    ~Pool() { finish(); }
+
+    // Lets the workers do what is queued, then ends them.
+    void finish()
     {
+        std::vector<std::thread> threads;
         {
             std::lock_guard lock(m_mutex);
             m_stopping = true;
+            threads.swap(m_threads);
         }
         m_changed.notify_all();
-        for (std::thread& thread : m_threads)
+        for (std::thread& thread : threads)
             thread.join();
+        std::lock_guard lock(m_mutex);
+        m_stopping = false;
     }
 
     void start(int count)
@@ -104,6 +111,11 @@ Pool& pool()
 void startWorkers(int count)
 {
     pool().start(count);
+}
+
+void finishWorkers()
+{
+    pool().finish();
 }
 
 void post(std::function<void()> task)

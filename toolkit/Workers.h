@@ -12,6 +12,11 @@ namespace toolkit {
 // Starts `count` worker threads, once for the process; they end with it.
 void startWorkers(int count);
 
+// Waits for every queued task, then ends the workers. A program calls it
+// before it returns from main: the tasks use objects of the libraries that
+// the end of the process destroys.
+void finishWorkers();
+
 // Queues a task for the workers, starting one when none was. It must not
 // throw. The end of the process waits for the queued tasks.
 void post(std::function<void()> task);

@@ -10,10 +10,22 @@
 
 #include "PicturePrefetch.h"
 #include "TForm1Class.h"
+#include "Workers.h"
+
+#ifdef GOTARIO_WINDOW_LINKED
+extern "C" int gotarioRenderMain(int argc, char** argv);
+#else
 #include "WindowLibrary.h"
+#endif
 
 int main(int argc, char** argv)
 {
     toolkit::prefetchPictures(kTForm1ClassName, toolkit::expectedDevicePixelRatio());
-    return toolkit::runWindowLibrary("libgotario-render.so", "gotarioRenderMain", ".", argc, argv);
+#ifdef GOTARIO_WINDOW_LINKED
+    const int status = gotarioRenderMain(argc, argv);
+#else
+    const int status = toolkit::runWindowLibrary("libgotario-render.so", "gotarioRenderMain", ".", argc, argv);
+#endif
+    toolkit::finishWorkers();
+    return status;
 }
