@@ -1,12 +1,13 @@
 #include "FramePng.h"
 
+#include "Workers.h"
+
 #include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <future>
 #include <vector>
 
 namespace {
@@ -142,13 +143,14 @@ QString writeFramePng(const QImage& frame, const QString& path)
         ? frame
         : frame.convertToFormat(QImage::Format_RGB32);
 
-    // The two halves deflate side by side: writing the frame is the last
-    // thing a caller of the renderer waits for.
+    // The two halves deflate side by side, on a worker that is already
+    // running when there is one: writing the frame is the last thing a
+    // caller of the renderer waits for.
     const int middle = rgb.height() / 2;
-    std::future<Part> top = std::async(middle > 0 ? std::launch::async : std::launch::deferred,
-                                       [&] { return deflateRows(rgb, 0, middle, false); });
-    const Part bottom = deflateRows(rgb, middle, rgb.height(), true);
-    const Part first = top.get();
+    Part first;
+    Part bottom;
+    toolkit::runSideBySide({[&] { bottom = deflateRows(rgb, middle, rgb.height(), true); },
+                            [&] { first = deflateRows(rgb, 0, middle, false); }});
     if (!first.ok || !bottom.ok)
         return QString("cannot write %1: the image data did not compress").arg(path);
 
