@@ -104,11 +104,31 @@ void Form::build(const FormDescription& description)
         m_components.push_back(std::move(component));
     }
     setTabOrder();
+    warmPaintCaches();
     // Every picture is fitted now, so that one that does not decode stops the
     // start instead of leaving an empty box.
     for (const auto& c : m_components) {
         if (const auto* image = dynamic_cast<const Image*>(c.get()))
             image->fitted(devicePixelRatioF());
+    }
+}
+
+// Paints the text and the buttons once into a scratch image, so that the
+// first real paint finds the glyphs and the style's pieces in their caches.
+// It comes while the pictures may still be decoding, when it costs nothing.
+void Form::warmPaintCaches()
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage scratch((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (scratch.isNull())
+        return;
+    scratch.setDevicePixelRatio(ratio);
+    QPainter painter(&scratch);
+    for (const auto& c : m_components) {
+        if (const auto* button = dynamic_cast<const Button*>(c.get()))
+            button->widget().render(&painter, button->widget().pos(), QRegion(), QWidget::DrawChildren);
+        else if (!c->isWindowed() && !dynamic_cast<const Image*>(c.get()))
+            c->paint(painter);
     }
 }
 
