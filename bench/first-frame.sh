@@ -19,13 +19,14 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$out"
 
-# Wall time of one run, in microseconds.
+# Wall time of one run, in microseconds, read from the shell's own clock so
+# that no other process runs inside the measured time.
 elapsed_us() {
     local start end
-    start=$(date +%s%N)
+    start=${EPOCHREALTIME/[.,]/}
     "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    echo $(((end - start) / 1000))
+    end=${EPOCHREALTIME/[.,]/}
+    echo $((end - start))
 }
 
 # Peak resident memory of one run, in KiB.

@@ -147,8 +147,9 @@ std::vector<std::shared_ptr<Job>> jobsFor(const QString& formClass, qreal ratio)
 }
 
 // Reads which pictures the form has, registers them, then decodes the
-// largest itself while the other worker decodes the others one after
-// another.
+// largest itself. The others wait in the queue for the main thread, which
+// decodes them when it comes to wait for the largest: a second worker would
+// only compete with the platform's start-up.
 void planAndDecode(const QString& formClass, qreal ratio, std::promise<void>& planned)
 {
     std::vector<std::shared_ptr<Job>> jobs = jobsFor(formClass, ratio);
@@ -161,12 +162,8 @@ void planAndDecode(const QString& formClass, qreal ratio, std::promise<void>& pl
         std::lock_guard lock(p.mutex);
         for (const auto& job : jobs)
             p.pictures[job->key] = job->result.get_future().share();
-        if (!rest.empty()) {
-            post([rest] {
-                for (const auto& job : rest)
-                    decode(*job);
-            });
-        }
+        for (const auto& job : rest)
+            post([job] { decode(*job); });
     }
     planned.set_value();
     if (!jobs.empty())
@@ -206,9 +203,8 @@ void prefetchPictures(const QString& formClass, qreal ratio)
         std::lock_guard lock(p.mutex);
         p.planned = planned->get_future().share();
     }
-    // One worker for the largest picture and one for the others, both
-    // started now, before any library load could hold them up.
-    startWorkers(2);
+    // One worker, started now, before any library load could hold it up.
+    startWorkers(1);
     post([formClass, ratio, planned] {
         try {
             planAndDecode(formClass, ratio, *planned);
@@ -235,6 +231,9 @@ std::optional<Pixels> takePrefetched(const QString& picture, QSize drawn)
             return std::nullopt;
         pending = it->second;
         p.pictures.erase(it);
+    }
+    // Rather than wait, this thread decodes the pictures still queued.
+    while (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready && runQueuedTask()) {
     }
     return pending.get();  // rethrows a decoding error
 }

@@ -74,6 +74,21 @@ public:
         }
     }
 
+    // Runs the next queued task on this thread; false when none is queued.
+    bool runOne()
+    {
+        Task task;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_queue.empty())
+                return false;
+            task = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        task();
+        return true;
+    }
+
     std::mutex& mutex() { return m_mutex; }
     void notifyDone() { m_changed.notify_all(); }
 
@@ -116,6 +131,11 @@ void startWorkers(int count)
 void finishWorkers()
 {
     pool().finish();
+}
+
+bool runQueuedTask()
+{
+    return pool().runOne();
 }
 
 void post(std::function<void()> task)

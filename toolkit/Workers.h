@@ -21,6 +21,10 @@ void finishWorkers();
 // throw. The end of the process waits for the queued tasks.
 void post(std::function<void()> task);
 
+// Runs the next queued task on the calling thread, one that would otherwise
+// wait for the workers; false when none is queued.
+bool runQueuedTask();
+
 // Runs the tasks side by side, the calling thread taking its share, and
 // returns when all are done. None may throw.
 void runSideBySide(std::vector<std::function<void()>> tasks);
