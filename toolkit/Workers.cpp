@@ -3,14 +3,84 @@
 #include <condition_variable>
 #include <deque>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
+
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#endif
 
 namespace toolkit {
 
 namespace {
 
 using Task = std::function<void()>;
+
+// A worker thread. On Linux a new thread starts on its creator's core and
+// waits there for the creator's time slice to end: milliseconds, while the
+// creator is busy loading libraries. Started on another core it runs at once;
+// there it takes back every core the process may use.
+class WorkerThread {
+public:
+    explicit WorkerThread(Task body)
+    {
+#ifdef __linux__
+        cpu_set_t allowed;
+        const int here = sched_getcpu();
+        if (here >= 0 && sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 1) {
+            cpu_set_t elsewhere = allowed;
+            CPU_CLR(here, &elsewhere);
+            pthread_attr_t attributes;
+            if (CPU_COUNT(&elsewhere) > 0 && pthread_attr_init(&attributes) == 0) {
+                auto* start = new Start{std::move(body), allowed};
+                const bool placed = pthread_attr_setaffinity_np(&attributes, sizeof elsewhere, &elsewhere) == 0
+                    && pthread_create(&m_handle, &attributes, &WorkerThread::run, start) == 0;
+                pthread_attr_destroy(&attributes);
+                if (placed) {
+                    m_started = true;
+                    return;
+                }
+                body = std::move(start->body);
+                delete start;
+            }
+        }
+#endif
+        m_thread = std::thread(std::move(body));
+    }
+
+    void join()
+    {
+#ifdef __linux__
+        if (m_started) {
+            pthread_join(m_handle, nullptr);
+            m_started = false;
+            return;
+        }
+#endif
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+#ifdef __linux__
+    struct Start {
+        Task body;
+        cpu_set_t allowed;
+    };
+    static void* run(void* argument)
+    {
+        std::unique_ptr<Start> start(static_cast<Start*>(argument));
+        pthread_setaffinity_np(pthread_self(), sizeof start->allowed, &start->allowed);
+        start->body();
+        return nullptr;
+    }
+    pthread_t m_handle{};
+    bool m_started = false;
+#endif
+    std::thread m_thread;
+};
 
 class Pool {
 public:
@@ -19,15 +89,15 @@ public:
     // Lets the workers do what is queued, then ends them.
     void finish()
     {
-        std::vector<std::thread> threads;
+        std::vector<std::unique_ptr<WorkerThread>> threads;
         {
             std::lock_guard lock(m_mutex);
             m_stopping = true;
             threads.swap(m_threads);
         }
         m_changed.notify_all();
-        for (std::thread& thread : threads)
-            thread.join();
+        for (const auto& thread : threads)
+            thread->join();
         std::lock_guard lock(m_mutex);
         m_stopping = false;
     }
@@ -38,7 +108,7 @@ public:
         if (!m_threads.empty())
             return;
         for (int i = 0; i < count; ++i)
-            m_threads.emplace_back([this] { work(); });
+            m_threads.push_back(std::make_unique<WorkerThread>([this] { work(); }));
     }
 
     bool started()
@@ -111,7 +181,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<Task> m_queue;
-    std::vector<std::thread> m_threads;
+    std::vector<std::unique_ptr<WorkerThread>> m_threads;
     bool m_stopping = false;
 };
 
