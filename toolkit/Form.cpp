@@ -5,6 +5,7 @@
 #include "DescriptionReader.h"
 #include "FormError.h"
 #include "Image.h"
+#include "PicturePrefetch.h"
 #include "SystemColors.h"
 
 #include <QFile>
@@ -113,11 +114,14 @@ void Form::build(const FormDescription& description)
     }
 }
 
-// Paints the text and the buttons once into a scratch image, so that the
-// first real paint finds the glyphs and the style's pieces in their caches.
-// It comes while the pictures may still be decoding, when it costs nothing.
+// While pictures are still decoding, paints the text and the buttons once
+// into a scratch image, so that the first real paint finds the glyphs and the
+// style's pieces in their caches. Once they are decoded it stops: then it
+// would only delay the window.
 void Form::warmPaintCaches()
 {
+    if (!prefetchPending())
+        return;
     const qreal ratio = devicePixelRatioF();
     QImage scratch((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     if (scratch.isNull())
@@ -125,6 +129,8 @@ void Form::warmPaintCaches()
     scratch.setDevicePixelRatio(ratio);
     QPainter painter(&scratch);
     for (const auto& c : m_components) {
+        if (!prefetchPending())
+            return;
         if (const auto* button = dynamic_cast<const Button*>(c.get()))
             button->widget().render(&painter, button->widget().pos(), QRegion(), QWidget::DrawChildren);
         else if (!c->isWindowed() && !dynamic_cast<const Image*>(c.get()))

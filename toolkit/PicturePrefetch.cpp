@@ -238,6 +238,15 @@ std::optional<Pixels> takePrefetched(const QString& picture, QSize drawn)
     return pending.get();  // rethrows a decoding error
 }
 
+bool prefetchPending()
+{
+    Prefetch& p = state();
+    std::lock_guard lock(p.mutex);
+    return std::any_of(p.pictures.begin(), p.pictures.end(), [](const auto& entry) {
+        return entry.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    });
+}
+
 void prefetchIcon()
 {
     Prefetch& p = state();

@@ -28,6 +28,9 @@ qreal expectedDevicePixelRatio();
 // that failed to decode rethrows its FormError here.
 std::optional<Pixels> takePrefetched(const QString& picture, QSize drawn);
 
+// Whether a prefetched picture that nobody took yet is still being decoded.
+bool prefetchPending();
+
 // Starts decoding the application icon on a worker, for a title bar and a
 // task bar. It is left until a window is about to show: a frame rendered
 // for no screen never needs it.
