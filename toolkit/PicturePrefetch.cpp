@@ -242,6 +242,8 @@ bool prefetchPending()
 {
     Prefetch& p = state();
     std::lock_guard lock(p.mutex);
+    if (p.planned.valid() && p.planned.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return true;  // the pictures are not even known yet
     return std::any_of(p.pictures.begin(), p.pictures.end(), [](const auto& entry) {
         return entry.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
     });
