@@ -11,6 +11,7 @@
 
 #include <QResource>
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -85,6 +86,32 @@ TEST(Workers, RunSideBySideRunsEveryTaskOnce)
             toolkit::runSideBySide(std::move(tasks));
             for (const auto& r : runs)
                 EXPECT_EQ(r.load(), 1) << count << " tasks, workers " << workers;
+        }
+    }
+    toolkit::finishWorkers();
+}
+
+// An error in one task reaches the caller, and only after every task ended.
+TEST(Workers, RunSideBySidePassesOnAnErrorOnceAllEnded)
+{
+    for (bool workers : {false, true}) {
+        if (workers)
+            toolkit::startWorkers(2);
+        std::atomic<int> ended = 0;
+        std::vector<std::function<void()>> tasks;
+        tasks.push_back([] { throw std::runtime_error("the first band failed"); });
+        for (int i = 0; i < 4; ++i) {
+            tasks.push_back([&ended] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                ++ended;
+            });
+        }
+        try {
+            toolkit::runSideBySide(std::move(tasks));
+            ADD_FAILURE() << "the error was lost, workers " << workers;
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "the first band failed");
+            EXPECT_EQ(ended.load(), 4) << "workers " << workers;
         }
     }
     toolkit::finishWorkers();

@@ -218,29 +218,44 @@ void runSideBySide(std::vector<std::function<void()>> tasks)
 {
     if (tasks.empty())
         return;
+    // The first error is passed on once every task has ended: the tasks may
+    // refer to the caller's objects.
+    std::exception_ptr error;
+    std::mutex errorMutex;
+    auto guarded = [&](const std::function<void()>& task) {
+        try {
+            task();
+        } catch (...) {
+            std::lock_guard lock(errorMutex);
+            if (!error)
+                error = std::current_exception();
+        }
+    };
     if (!pool().started()) {
         std::vector<std::future<void>> others;
         for (std::size_t i = 1; i < tasks.size(); ++i)
-            others.push_back(std::async(std::launch::async, std::move(tasks[i])));
-        tasks[0]();
+            others.push_back(std::async(std::launch::async, [&guarded, &task = tasks[i]] { guarded(task); }));
+        guarded(tasks[0]);
         for (auto& other : others)
             other.wait();
-        return;
+    } else {
+        std::size_t remaining = tasks.size() - 1;  // guarded by the pool's mutex
+        for (std::size_t i = 1; i < tasks.size(); ++i) {
+            pool().post([&remaining, &guarded, &task = tasks[i]] {
+                guarded(task);
+                {
+                    std::lock_guard lock(pool().mutex());
+                    --remaining;
+                }
+                pool().notifyDone();
+            });
+        }
+        guarded(tasks[0]);
+        // While the others run, this thread helps with whatever is queued.
+        pool().helpUntil([&remaining] { return remaining == 0; });
     }
-    std::size_t remaining = tasks.size() - 1;  // guarded by the pool's mutex
-    for (std::size_t i = 1; i < tasks.size(); ++i) {
-        pool().post([&remaining, task = std::move(tasks[i])] {
-            task();
-            {
-                std::lock_guard lock(pool().mutex());
-                --remaining;
-            }
-            pool().notifyDone();
-        });
-    }
-    tasks[0]();
-    // While the others run, this thread helps with whatever is queued.
-    pool().helpUntil([&remaining] { return remaining == 0; });
+    if (error)
+        std::rethrow_exception(error);
 }
 
 } // namespace toolkit

@@ -26,7 +26,7 @@ void post(std::function<void()> task);
 bool runQueuedTask();
 
 // Runs the tasks side by side, the calling thread taking its share, and
-// returns when all are done. None may throw.
+// returns when all are done; then rethrows the first error one of them threw.
 void runSideBySide(std::vector<std::function<void()>> tasks);
 
 } // namespace toolkit

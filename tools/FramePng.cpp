@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace {
@@ -149,8 +150,12 @@ QString writeFramePng(const QImage& frame, const QString& path)
     const int middle = rgb.height() / 2;
     Part first;
     Part bottom;
-    toolkit::runSideBySide({[&] { bottom = deflateRows(rgb, middle, rgb.height(), true); },
-                            [&] { first = deflateRows(rgb, 0, middle, false); }});
+    try {
+        toolkit::runSideBySide({[&] { bottom = deflateRows(rgb, middle, rgb.height(), true); },
+                                [&] { first = deflateRows(rgb, 0, middle, false); }});
+    } catch (const std::bad_alloc&) {
+        return QString("cannot write %1: there is not enough memory to compress the frame").arg(path);
+    }
     if (!first.ok || !bottom.ok)
         return QString("cannot write %1: the image data did not compress").arg(path);
 
