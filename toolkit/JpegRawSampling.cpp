@@ -161,9 +161,22 @@ void sampleRaw(jpeg_decompress_struct& cinfo, const SampledRows& t)
             const JSAMPLE* crNear = chromaRow(&Planes::cr, chroma, 1);
             const JSAMPLE* crFar = chromaRow(&Planes::cr, farRow, 1);
             auto* target = reinterpret_cast<quint32*>(t.out + y * t.stride);
+            // Flat drawings repeat the same colour along a row: its conversion
+            // is kept for the next pixel.
+            int lastY = -1, lastCb = -1, lastCr = -1;
+            quint32 lastPixel = 0;
             for (int x = 0; x < t.width; ++x) {
                 const ChromaTap& tap = taps[x];
-                target[x] = bgrx(tables, luma[tap.luma], fancyChroma(cbNear, cbFar, tap), fancyChroma(crNear, crFar, tap));
+                const int y = luma[tap.luma];
+                const int cb = fancyChroma(cbNear, cbFar, tap);
+                const int cr = fancyChroma(crNear, crFar, tap);
+                if (y != lastY || cb != lastCb || cr != lastCr) {
+                    lastPixel = bgrx(tables, y, cb, cr);
+                    lastY = y;
+                    lastCb = cb;
+                    lastCr = cr;
+                }
+                target[x] = lastPixel;
             }
         }
         std::memcpy(above[0], current.cb[7], static_cast<std::size_t>(chromaWidth));
