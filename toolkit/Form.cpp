@@ -105,6 +105,9 @@ void Form::build(const FormDescription& description)
         m_components.push_back(std::move(component));
     }
     setTabOrder();
+    // The small pictures first, if they still wait for the worker busy with
+    // the largest, then the caches while it finishes.
+    decodeQueuedPictures();
     warmPaintCaches();
     // Every picture is fitted now, so that one that does not decode stops the
     // start instead of leaving an empty box.

@@ -233,9 +233,15 @@ std::optional<Pixels> takePrefetched(const QString& picture, QSize drawn)
         p.pictures.erase(it);
     }
     // Rather than wait, this thread decodes the pictures still queued.
-    while (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready && runQueuedTask()) {
-    }
+    if (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        decodeQueuedPictures();
     return pending.get();  // rethrows a decoding error
+}
+
+void decodeQueuedPictures()
+{
+    while (runQueuedTask()) {
+    }
 }
 
 bool prefetchPending()
