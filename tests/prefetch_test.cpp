@@ -55,7 +55,6 @@ bool samePixels(const toolkit::Pixels& a, const toolkit::Pixels& b)
 TEST(Prefetch, EveryPictureIsTakenOnceAsADirectDecodeGivesIt)
 {
     toolkit::prefetchPictures(kTForm1ClassName, 1.0);
-    EXPECT_TRUE(toolkit::prefetchPending()) << "the background takes milliseconds, not none";
     for (const Box& box : kBoxes) {
         const QSize drawn = drawnSize(box, 1.0);
         // Another size is not what was prefetched.
@@ -66,7 +65,6 @@ TEST(Prefetch, EveryPictureIsTakenOnceAsADirectDecodeGivesIt)
         EXPECT_FALSE(toolkit::takePrefetched(box.picture, drawn)) << box.picture << " was taken twice";
     }
     EXPECT_FALSE(toolkit::takePrefetched("imgNinguna.picture", QSize(10, 10)));
-    EXPECT_FALSE(toolkit::prefetchPending()) << "nothing is left to decode";
     toolkit::discardPrefetched();
     toolkit::finishWorkers();
 }

@@ -5,7 +5,6 @@
 #include "DescriptionReader.h"
 #include "FormError.h"
 #include "Image.h"
-#include "PicturePrefetch.h"
 #include "SystemColors.h"
 
 #include <QFile>
@@ -105,39 +104,11 @@ void Form::build(const FormDescription& description)
         m_components.push_back(std::move(component));
     }
     setTabOrder();
-    // The small pictures first, if they still wait for the worker busy with
-    // the largest, then the caches while it finishes.
-    decodeQueuedPictures();
-    warmPaintCaches();
     // Every picture is fitted now, so that one that does not decode stops the
     // start instead of leaving an empty box.
     for (const auto& c : m_components) {
         if (const auto* image = dynamic_cast<const Image*>(c.get()))
             image->fitted(devicePixelRatioF());
-    }
-}
-
-// While pictures are still decoding, paints the text and the buttons once
-// into a scratch image, so that the first real paint finds the glyphs and the
-// style's pieces in their caches. Once they are decoded it stops: then it
-// would only delay the window.
-void Form::warmPaintCaches()
-{
-    if (!prefetchPending())
-        return;
-    const qreal ratio = devicePixelRatioF();
-    QImage scratch((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    if (scratch.isNull())
-        return;
-    scratch.setDevicePixelRatio(ratio);
-    QPainter painter(&scratch);
-    for (const auto& c : m_components) {
-        if (!prefetchPending())
-            return;
-        if (const auto* button = dynamic_cast<const Button*>(c.get()))
-            button->widget().render(&painter, button->widget().pos(), QRegion(), QWidget::DrawChildren);
-        else if (!c->isWindowed() && !dynamic_cast<const Image*>(c.get()))
-            c->paint(painter);
     }
 }
 

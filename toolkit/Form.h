@@ -66,7 +66,6 @@ private:
     void build(const FormDescription& description);
     void bind(Handler& slot, const QString& handlerName, const QString& event, const QString& owner);
     void setTabOrder();
-    void warmPaintCaches();
     int hitTest(int x, int y) const;
     void route(const MouseRouter::Message& message);
     [[noreturn]] void failMissing(const QString& name) const;

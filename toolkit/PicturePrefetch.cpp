@@ -233,26 +233,9 @@ std::optional<Pixels> takePrefetched(const QString& picture, QSize drawn)
         p.pictures.erase(it);
     }
     // Rather than wait, this thread decodes the pictures still queued.
-    if (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        decodeQueuedPictures();
-    return pending.get();  // rethrows a decoding error
-}
-
-void decodeQueuedPictures()
-{
-    while (runQueuedTask()) {
+    while (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready && runQueuedTask()) {
     }
-}
-
-bool prefetchPending()
-{
-    Prefetch& p = state();
-    std::lock_guard lock(p.mutex);
-    if (p.planned.valid() && p.planned.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return true;  // the pictures are not even known yet
-    return std::any_of(p.pictures.begin(), p.pictures.end(), [](const auto& entry) {
-        return entry.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-    });
+    return pending.get();  // rethrows a decoding error
 }
 
 void prefetchIcon()

@@ -28,13 +28,6 @@ qreal expectedDevicePixelRatio();
 // that failed to decode rethrows its FormError here.
 std::optional<Pixels> takePrefetched(const QString& picture, QSize drawn);
 
-// Whether a prefetched picture that nobody took yet is still being decoded.
-bool prefetchPending();
-
-// Decodes on the calling thread the prefetched pictures no worker has
-// started yet, rather than leave them queued behind the one it decodes.
-void decodeQueuedPictures();
-
 // Starts decoding the application icon on a worker, for a title bar and a
 // task bar. It is left until a window is about to show: a frame rendered
 // for no screen never needs it.
