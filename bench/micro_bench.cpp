@@ -3,11 +3,11 @@
 // its gauge and label update. Run offscreen.
 
 #include "Application.h"
+#include "ApplicationIcon.h"
 #include "FitRule.h"
 #include "Image.h"
 #include "Label.h"
 #include "PictureDecoder.h"
-#include "PicturePrefetch.h"
 #include "SceneDriver.h"
 #include "ShowMessage.h"
 #include "StoredPicture.h"
@@ -25,34 +25,29 @@ QByteArrayView embedded(const char* name)
     return {reinterpret_cast<const char*>(resource.data()), resource.size()};
 }
 
-void decodePicture(benchmark::State& state, const char* name, QSize box, int bands)
+void decodePicture(benchmark::State& state, const char* name, QSize box, qreal ratio)
 {
     const toolkit::StoredPicture picture = toolkit::readStoredPicture(embedded(name), name);
     for (auto _ : state) {
         const QSize size = toolkit::pictureSize(picture, name);
-        const toolkit::FitSize fit = toolkit::fitPicture(size.width(), size.height(), box.width(), box.height());
-        const QSize drawn(fit.width, fit.height);
-        toolkit::Pixels image = picture.format == toolkit::StoredPicture::Format::Jpeg
-            ? toolkit::decodeJpegFitted(picture.file, drawn, name, bands)
-            : toolkit::decodeFitted(picture, drawn, name);
+        const toolkit::FitSize fit =
+            toolkit::fitPictureAtRatio(size.width(), size.height(), box.width(), box.height(), ratio);
+        const QImage image = toolkit::decodeFitted(picture, QSize(fit.width, fit.height), name);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
 
-BENCHMARK_CAPTURE(decodePicture, background_one_piece, "imgFondo.picture", QSize(1168, 576), 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(decodePicture, background_two_bands, "imgFondo.picture", QSize(1168, 576), 2)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(decodePicture, background_at_150_percent, "imgFondo.picture", QSize(1752, 864), 0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(decodePicture, tank, "imgTanque.picture", QSize(271, 276), 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(decodePicture, information_icon, "imgInformacion.picture", QSize(48, 52), 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(decodePicture, background, "imgFondo.picture", QSize(1168, 576), 1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decodePicture, background_at_150_percent, "imgFondo.picture", QSize(1168, 576), 1.5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decodePicture, background_at_200_percent, "imgFondo.picture", QSize(1168, 576), 2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decodePicture, tank, "imgTanque.picture", QSize(271, 276), 1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decodePicture, information_icon, "imgInformacion.picture", QSize(48, 52), 1.0)->Unit(benchmark::kMicrosecond);
 
 void applicationIcon(benchmark::State& state)
 {
-    const QResource resource(":/icons/MAINICON.png");
-    const QByteArrayView file(reinterpret_cast<const char*>(resource.data()), resource.size());
     for (auto _ : state) {
-        toolkit::prefetchIcon();  // as the window's first showing makes it
-        const std::optional<toolkit::Pixels> icon = toolkit::takePrefetchedIcon();
-        benchmark::DoNotOptimize(icon->constBits());
+        const QImage icon = toolkit::decodeApplicationIcon();
+        benchmark::DoNotOptimize(icon.constBits());
     }
 }
 BENCHMARK(applicationIcon)->Unit(benchmark::kMillisecond);

@@ -7,13 +7,13 @@
 namespace {
 
 constexpr std::array<Actividad, 7> kActividades{{
-    {"inodoro", "lblInodoro", "lblInodoroCantidad", "lblUsarInodoro", GASTOINODORO},
-    {"ducha", "lblDucha", "lblDuchaCantidad", "lblUsarDucha", GASTODUCHA},
-    {"arbol", "lblArbol", "lblPatioCantidad", "lblRegarArbol", GASTOARBOL},
-    {"auto", "lblAuto", "lblAutoCantidad", "lblLavarAuto", GASTOAUTO},
-    {"lavarropas", "lblLavarropa", "lblLavarropaCantidad", "lblUsarLavarropas", GASTOLAVARROPAS},
-    {"lavamanos", "lblLavamanos", "lblLavamanosCantidad", "lblUsarLavamanos", GASTOLAVAMANOS},
-    {"cocina", "lblCocina", "lblCocinaCantidad", "lblUsarAguaCocina", GASTOCOCINA},
+    {"inodoro", "Inodoro", GASTOINODORO},
+    {"ducha", "Ducha", GASTODUCHA},
+    {"arbol", "Patio", GASTOARBOL},
+    {"auto", "Auto", GASTOAUTO},
+    {"lavarropas", "Lavarropa", GASTOLAVARROPAS},
+    {"lavamanos", "Lavamanos", GASTOLAVAMANOS},
+    {"cocina", "Cocina", GASTOCOCINA},
 }};
 
 } // namespace

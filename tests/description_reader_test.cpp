@@ -1,4 +1,5 @@
 #include "DescriptionReader.h"
+#include "Form.h"
 #include "FormError.h"
 
 #include <QFile>
@@ -6,7 +7,6 @@
 
 namespace {
 
-using toolkit::ComponentKind;
 using toolkit::readDescription;
 
 QByteArray embeddedMainWindow()
@@ -35,15 +35,19 @@ TEST(DescriptionReader, TheMainWindowHasItsThirtyComponentsInCreationOrder)
         EXPECT_EQ(form.components[i].name, order[i]) << i;
 
     const auto& ducha = form.components[5];
-    EXPECT_EQ(ducha.kind, ComponentKind::Label);
-    EXPECT_EQ(ducha.bounds, QRect(456, 432, 77, 24));
-    EXPECT_EQ(ducha.caption, QString(11, ' '));
-    EXPECT_EQ(ducha.events.value("OnMouseEnter"), "lblUsarDuchaMouseEnter");
-    EXPECT_EQ(form.fonts.value(ducha.font).name, "Segoe Fluent Icons");
-    EXPECT_EQ(form.fonts.value(ducha.font).height, -24);
-    EXPECT_EQ(form.components[27].caption, QString::fromUtf8("Concientización sobre el consumo del agua \u279C"));
-    EXPECT_EQ(form.components[10].brushColor, "clBackground");
-    EXPECT_EQ(form.components[29].tabOrder, 1);
+    EXPECT_EQ(ducha.kind, "TLabel");
+    EXPECT_EQ(ducha.bounds(), QRect(456, 432, 77, 24));
+    EXPECT_EQ(ducha.properties.text("caption"), QString(11, ' '));
+    EXPECT_EQ(ducha.properties.events({"OnClick", "OnMouseEnter", "OnMouseLeave"}).value("OnMouseEnter"),
+              "lblUsarDuchaMouseEnter");
+    const QString font = ducha.properties.text("font");
+    EXPECT_EQ(form.fonts.value(font).name, "Segoe Fluent Icons");
+    EXPECT_EQ(form.fonts.value(font).height, -24);
+    EXPECT_EQ(form.components[27].properties.text("caption"),
+              QString::fromUtf8("Concientización sobre el consumo del agua \u279C"));
+    EXPECT_EQ(form.components[10].properties.text("brushColor"), "clBackground");
+    EXPECT_EQ(form.components[0].pictureResource(), "imgFondo.picture");
+    EXPECT_EQ(form.components[29].pictureResource(), "");
 }
 
 struct Malformed {
@@ -55,10 +59,13 @@ struct Malformed {
 
 class MalformedDescription : public testing::TestWithParam<Malformed> {};
 
+// The form's own keys are read with the description, each component's when
+// the component is made: a form is built from each case.
 TEST_P(MalformedDescription, IsRefusedWithANamedError)
 {
     try {
-        readDescription(GetParam().json, "test.json");
+        toolkit::Form form("TX");
+        form.create(GetParam().json, "test.json");
         FAIL() << GetParam().what << " was accepted";
     } catch (const toolkit::FormError& error) {
         EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos)
@@ -77,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"not JSON", "{\"class\": ", "is not valid JSON"},
         Malformed{"not an object", "[1, 2]", "is not an object"},
         Malformed{"no class", R"({"name": "X"})", "lacks the key 'class'"},
-        Malformed{"unknown form key", R"({"class": "TX", "colour": 1})", "form has the unknown key 'colour'"},
+        Malformed{"unknown form key", R"({"class": "TX", "name": "X", "left": 0, "top": 0, "clientWidth": 1,
+                  "clientHeight": 1, "components": [], "colour": 1})", "form has the unknown key 'colour'"},
         Malformed{"no components", R"({"class": "TX", "name": "X", "left": 0, "top": 0, "clientWidth": 1, "clientHeight": 1})",
                   "lacks the key 'components'"},
         Malformed{"component without name", FORM(R"({"kind": "TLabel"})"), "component 1 lacks the key 'name'"},
@@ -91,6 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"fraction for a number",
                   FORM(R"({"name": "a", "kind": "TLabel", "left": 0.5, "top": 0, "width": 1, "height": 1})"),
                   "'left' that is not a whole number"},
+        Malformed{"a number far beyond the range",
+                  FORM(R"({"name": "a", "kind": "TLabel", "left": 1e10, "top": 0, "width": 1, "height": 1})"),
+                  "component 'a' has 'left' = 1e+10, outside -100000..100000"},
+        Malformed{"unknown font key", R"({"class": "TX", "name": "X", "left": 0, "top": 0, "clientWidth": 10,
+                  "clientHeight": 10, "fonts": {"f": {"name": "Sans", "weight": 3}}, "components": []})",
+                  "font style 'f' has the unknown key 'weight'"},
+        Malformed{"unknown colour",
+                  FORM(R"({"name": "a", "kind": "TShape", "left": 0, "top": 0, "width": 1, "height": 1, "brushColor": "clPink"})"),
+                  "component 'a' has the unknown colour 'clPink' for 'brushColor'"},
         Malformed{"negative width",
                   FORM(R"({"name": "a", "kind": "TLabel", "left": 0, "top": 0, "width": -1, "height": 1})"),
                   "component 'a' has 'width' = -1"},

@@ -1,12 +1,12 @@
 #include "WindowFixture.h"
 
+#include "Form.h"
 #include "FormError.h"
 #include "Image.h"
-#include "JpegBands.h"
 #include "PictureDecoder.h"
-#include "PixelsImage.h"
 #include "StoredPicture.h"
 
+#include <QFile>
 #include <QResource>
 #include <QtEndian>
 #include <cmath>
@@ -191,32 +191,11 @@ TEST_F(RenderedWindow, TheBackgroundIsThePictureDecodedWholeAndSampled)
         return count;
     };
     EXPECT_EQ(mismatches(form->component<toolkit::Image>("imgFondo").fitted(ratio())), 0);
-    // Rows sampled sparsely (whole rows of MCUs skipped) and densely (every
-    // row's chroma interpolated by hand) give the same as Qt's full decode.
-    for (const QSize drawn : {QSize(100, 49), QSize(3636, 1788), QSize(7272, 3576)})
-        EXPECT_EQ(mismatches(toolkit::toImage(toolkit::decodeJpegFitted(stored.file, drawn, "test", 0))), 0)
+    // Rows sampled sparsely (whole rows of MCUs skipped), densely and
+    // entirely give the same as Qt's full decode.
+    for (const QSize drawn : {QSize(100, 49), QSize(1752, 861), QSize(3636, 1788), QSize(7272, 3576)})
+        EXPECT_EQ(mismatches(toolkit::decodeJpegFitted(stored.file, drawn, "test")), 0)
             << drawn.width() << " x " << drawn.height();
-}
-
-TEST(BandedDecoding, GivesExactlyWhatOnePieceGives)
-{
-    const StoredPicture background = toolkit::readStoredPicture(embeddedValue("imgFondo.picture"), "test");
-    ASSERT_TRUE(toolkit::JpegBands::find(background.file).has_value())
-        << "the background's scan does not restart at every row, so it cannot be cut into bands";
-    for (const QSize drawn : {QSize(1168, 574), QSize(1752, 861), QSize(333, 777)}) {
-        const QImage whole = toolkit::toImage(toolkit::decodeJpegFitted(background.file, drawn, "test", 1));
-        for (int bands : {2, 3, 7})
-            EXPECT_TRUE(toolkit::toImage(toolkit::decodeJpegFitted(background.file, drawn, "test", bands)) == whole)
-                << drawn.width() << " x " << drawn.height() << " in " << bands << " bands";
-    }
-}
-
-TEST(BandedDecoding, AFileOfAnotherShapeDecodesInOnePiece)
-{
-    const StoredPicture icon = toolkit::readStoredPicture(embeddedValue("imgInformacion.picture"), "test");
-    EXPECT_FALSE(toolkit::JpegBands::find(icon.file).has_value());
-    const QByteArray noRestarts("\xFF\xD8\xFF\xD9", 4);
-    EXPECT_FALSE(toolkit::JpegBands::find(noRestarts).has_value());
 }
 
 // ---------------------------------------------------------------- errors
@@ -280,5 +259,70 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenPicture{"JPEG signature, then nothing useful", valueOf("TJpegImage", "\xFF\xD8\xFF\xE0garbage"),
                       "cannot be decoded"}),
     [](const testing::TestParamInfo<BrokenPicture>& info) { return "case" + std::to_string(info.index); });
+
+// ---------------------------------------------------------------- bad inputs
+
+struct BadInput {
+    const char* file;
+    const char* className;
+    const char* message;
+    friend std::ostream& operator<<(std::ostream& out, const BadInput& b) { return out << b.file; }
+};
+
+QByteArray badInput(const char* name)
+{
+    QFile file(QString(BAD_INPUTS_DIR) + "/" + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+class BadInputs : public testing::TestWithParam<BadInput> {};
+
+// Each is refused, with a named error, whatever size it is drawn at: a
+// picture is accepted or refused the same way on every screen.
+TEST_P(BadInputs, AreRefusedAtEveryDrawnSize)
+{
+    const QByteArray value = valueOf(GetParam().className, badInput(GetParam().file));
+    const QString owner = "component 'imgPrueba'";
+    const StoredPicture picture = toolkit::readStoredPicture(value, owner);
+    QSize size;
+    try {
+        size = toolkit::pictureSize(picture, owner);
+    } catch (const FormError& error) {
+        EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos) << error.what();
+        return;  // refused from its header alone
+    }
+    for (const QSize drawn : {size, QSize(75, 38), QSize(556, 556 * size.height() / std::max(1, size.width())),
+                              QSize(1, 1), size / 2}) {
+        try {
+            toolkit::decodeFitted(picture, drawn, owner);
+            ADD_FAILURE() << "accepted at " << drawn.width() << " x " << drawn.height();
+        } catch (const FormError& error) {
+            EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("component 'imgPrueba'"), std::string::npos) << error.what();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadInputs,
+    testing::Values(
+        BadInput{"png_interlaced_1000000x1000000.png", "TPortableNetworkGraphic", "more than a form takes"},
+        BadInput{"png_interlaced_20000x30000.png", "TPortableNetworkGraphic", "more than a form takes"},
+        BadInput{"jpeg_444_tail_cut60_drawn_75x38.jpg", "TJpegImage", "cannot be decoded"},
+        BadInput{"jpeg_420_corrupt_drawn_556.jpg", "TJpegImage", "cannot be decoded"}),
+    [](const testing::TestParamInfo<BadInput>& info) { return "file" + std::to_string(info.index); });
+
+TEST(BadInputs, ANumberBeyondAnIntIsRefusedByItsRange)
+{
+    try {
+        toolkit::Form form("TBrokenHandler");
+        form.create(badInput("description_left_1e10.json"), "description_left_1e10.json");
+        FAIL() << "accepted";
+    } catch (const FormError& error) {
+        EXPECT_NE(std::string(error.what()).find("form has 'left' = 1e+10, outside -100000..100000"), std::string::npos)
+            << error.what();
+    }
+}
 
 } // namespace

@@ -32,7 +32,7 @@ TEST_F(WindowTest, StartsWithAFullTankAndEmptyTotals)
     EXPECT_EQ(caption("lblCapacidadTanque"), "650");
     EXPECT_EQ(gauge(), 0);
     for (const Actividad& a : actividades())
-        EXPECT_EQ(caption(QString::fromUtf8(a.etiquetaCantidad.data(), int(a.etiquetaCantidad.size()))), "0");
+        EXPECT_EQ(caption(TForm1::totalOf(a)), "0");
 }
 
 TEST_F(WindowTest, NonLabelComponentsStandAtTheirDesignedPlaces)
@@ -210,14 +210,14 @@ TEST_F(WindowTest, AFullGaugeCoversTheTankBodyAtAnyScale)
 TEST_F(WindowTest, RestartRefillsAndClearsButKeepsAShowingPrompt)
 {
     for (const Actividad& a : actividades())
-        use(QString::fromUtf8(a.etiquetaUsar.data(), int(a.etiquetaUsar.size())));
+        use(TForm1::hotspotOf(a));
     driver->moveTo(label("lblUsarDucha").bounds().center());
     form->component<toolkit::Button>("btnReiniciar").widget().click();
     form->component<toolkit::Button>("btnReiniciar").widget().click();
     EXPECT_EQ(caption("lblCapacidadTanque"), "650");
     EXPECT_EQ(gauge(), 0);
     for (const Actividad& a : actividades())
-        EXPECT_EQ(caption(QString::fromUtf8(a.etiquetaCantidad.data(), int(a.etiquetaCantidad.size()))), "0");
+        EXPECT_EQ(caption(TForm1::totalOf(a)), "0");
     EXPECT_EQ(caption("lblUsarDucha"), "   Usar 65 L");
     use("lblUsarDucha");
     EXPECT_EQ(caption("lblCapacidadTanque"), "585");

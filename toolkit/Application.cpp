@@ -4,7 +4,6 @@
 #include "Form.h"
 #include "FormError.h"
 #include "PicturePrefetch.h"
-#include "PixelsImage.h"
 #include "ShowMessage.h"
 #include "SystemColors.h"
 
@@ -14,7 +13,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
-#include <QTimer>
 #include <cmath>
 #include <cstdio>
 
@@ -48,6 +46,9 @@ void Application::initialize()
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(lightPalette());
     QApplication::setFont(messageFont());
+    // The screen is known now: the pictures decode for its device-pixel ratio.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    PicturePrefetch::setDevicePixelRatio(screen ? screen->devicePixelRatio() : 1.0);
 }
 
 void Application::setIconFromResource()
@@ -55,10 +56,10 @@ void Application::setIconFromResource()
     // The icon resource MAINICON: one large PNG from which the title bar's and
     // the task bar's sizes are derived.
     try {
-        const std::optional<Pixels> icon = takePrefetchedIcon();
-        if (icon && !icon->isNull())
-            QApplication::setWindowIcon(QIcon(QPixmap::fromImage(toImage(*icon))));
-    } catch (const FormError& error) {
+        const QImage icon = PicturePrefetch::takeApplicationIcon();
+        if (!icon.isNull())
+            QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    } catch (const std::exception& error) {
         reportError(QString::fromStdString(error.what()));  // a plain icon is no reason to stop
     }
 }
@@ -68,15 +69,18 @@ bool Application::adopt(std::unique_ptr<Form> form)
     try {
         form->create();
     } catch (const FormError& error) {
-        discardPrefetched();
         reportError(QString::fromStdString(error.what()));
+        return false;
+    } catch (const std::exception& error) {
+        // Out of memory, say: the same clear end as a malformed form, not an abort.
+        reportError(QString("The window class %1 could not be built: %2.")
+                        .arg(form->className(), QString::fromLocal8Bit(error.what())));
         return false;
     }
     if (!m_mainForm) {
         setMessageOwner(form.get());
         m_mainForm = std::move(form);
     }
-    discardPrefetched();
     return true;
 }
 
@@ -90,17 +94,9 @@ int Application::run()
     const QPoint designed = m_mainForm->designedPosition();
     m_mainForm->move(QPoint(static_cast<int>(std::lround(designed.x() / ratio)),
                             static_cast<int>(std::lround(designed.y() / ratio))));
-    prefetchIcon();
+    // Every title bar shows the icon from the window's first frame on.
+    setIconFromResource();
     m_mainForm->show();
-    // The icon is decoded beside the first frame and set as soon as it is done.
-    auto* iconTimer = new QTimer(m_mainForm.get());
-    QObject::connect(iconTimer, &QTimer::timeout, iconTimer, [this, iconTimer] {
-        if (!prefetchedIconReady())
-            return;
-        setIconFromResource();
-        iconTimer->deleteLater();
-    });
-    iconTimer->start(2);
     QObject::connect(qApp, &QApplication::lastWindowClosed, qApp, &QApplication::quit);
     QApplication::exec();
     return 0;

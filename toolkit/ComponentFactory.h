@@ -7,9 +7,17 @@
 
 namespace toolkit {
 
-// Makes one component as its description says, colours and fonts resolved.
-// An unknown colour name is a FormError naming the component.
-std::unique_ptr<Component> makeComponent(Form& form, const ComponentDescription& description,
-                                         const QMap<QString, FontStyle>& fonts);
+// A component as its description makes it, and the handler names its events
+// are bound to ("OnClick" -> "lblUsarDuchaClick").
+struct MadeComponent {
+    std::unique_ptr<Component> component;
+    QMap<QString, QString> events;
+};
+
+// Makes one component of its description's kind, which reads the keys it
+// knows (colours and fonts resolved) and refuses any other. An unknown kind,
+// key, colour or font style is a FormError naming the component.
+MadeComponent makeComponent(Form& form, const ComponentDescription& description,
+                            const QMap<QString, FontStyle>& fonts);
 
 } // namespace toolkit

@@ -6,10 +6,12 @@
 
 namespace toolkit {
 
-// Turns a component description (JSON) into plain structs. Anything it does
-// not know, or that is missing, ill-typed or out of range, ends in a FormError
-// whose message names the component and the key. It checks only the
-// description's own consistency; handler names are checked when binding.
+// Reads a component description (JSON): the form's own keys and font
+// styles, and each component's name and kind, names given once. Anything it
+// does not know, or that is missing, ill-typed or out of range, ends in a
+// FormError whose message names the place and the key. Each component's own
+// keys are read, the same way, when it is made; handler names are checked
+// when binding.
 FormDescription readDescription(const QByteArray& json, const QString& source);
 
 } // namespace toolkit

@@ -72,10 +72,15 @@ void Form::create()
         }
         return;
     }
-    const FormDescription description = readDescription(file.readAll(), path);
+    create(file.readAll(), path);
+}
+
+void Form::create(const QByteArray& json, const QString& source)
+{
+    const FormDescription description = readDescription(json, source);
     if (description.className != m_className) {
         throw FormError(QString("The component description %1 describes the class %2, not %3.")
-                            .arg(path, description.className, m_className).toStdString());
+                            .arg(source, description.className, m_className).toStdString());
     }
     build(description);
     if (m_onCreate)
@@ -92,11 +97,11 @@ void Form::build(const FormDescription& description)
     bind(m_onCreate, description.events.value("OnCreate"), "OnCreate", "form '" + m_name + "'");
 
     for (const ComponentDescription& c : description.components) {
-        std::unique_ptr<Component> component = makeComponent(*this, c, description.fonts);
+        auto [component, events] = makeComponent(*this, c, description.fonts);
         const QString owner = "component '" + c.name + "'";
-        bind(component->onClick, c.events.value("OnClick"), "OnClick", owner);
-        bind(component->onMouseEnter, c.events.value("OnMouseEnter"), "OnMouseEnter", owner);
-        bind(component->onMouseLeave, c.events.value("OnMouseLeave"), "OnMouseLeave", owner);
+        bind(component->onClick, events.value("OnClick"), "OnClick", owner);
+        bind(component->onMouseEnter, events.value("OnMouseEnter"), "OnMouseEnter", owner);
+        bind(component->onMouseLeave, events.value("OnMouseLeave"), "OnMouseLeave", owner);
         if (auto* button = dynamic_cast<Button*>(component.get())) {
             connect(button, &Button::pointerEntered, this,
                     [this] { route({MouseRouter::Message::Kind::LeftWindow}); });

@@ -24,9 +24,12 @@ public:
     explicit Form(QString className);
     ~Form() override;
 
-    // Reads the description, builds and binds the components, then runs the
-    // form's OnCreate handler. Throws FormError, leaving nothing shown.
+    // Reads the description embedded for the form's class, builds and binds
+    // the components, then runs the form's OnCreate handler. Throws
+    // FormError, leaving nothing shown.
     void create();
+    // The same from a description given as JSON; `source` names it in errors.
+    void create(const QByteArray& json, const QString& source);
 
     // Whether a form class without a description may still be created, empty.
     static void setRequireDerivedFormResource(bool required);

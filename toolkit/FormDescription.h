@@ -1,40 +1,36 @@
 #pragma once
 
-#include <QByteArray>
+#include "Properties.h"
+
 #include <QMap>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <vector>
 
 namespace toolkit {
 
-// The plain data a component description holds, as the reader found it.
-// Colours are kept by name ("clRed", "clBtnFace") and resolved when the
-// components are made; fonts refer to the form's named font styles.
+// A component description as the reader found it: the form's own
+// properties and font styles, read and checked, and its components in
+// creation order, each with its name and kind and the rest of its keys,
+// which the component of that kind reads when it is made.
 
 struct FontStyle {
     QString name;            // the face, or "MessageFont" for the system message font's face
     int height = 0;          // negative: character height in pixels; 0: the system size
     QString color = "clWindowText";
-    QString charset;
-    QString pitch;
-    QString quality;
 };
-
-enum class ComponentKind { Label, Image, Shape, Button };
 
 struct ComponentDescription {
     QString name;
-    ComponentKind kind = ComponentKind::Label;
-    QRect bounds;
-    QString caption;
-    QString font;            // a key of FormDescription::fonts; empty: the form's font
-    QString brushColor = "clWhite";
-    QString penColor = "clBlack";
-    QString picture;         // resource path of a stored picture value
-    bool proportional = false;
-    int tabOrder = -1;
-    QMap<QString, QString> events;  // "OnClick" -> handler name
+    QString kind;            // "TLabel", "TImage", "TShape" or "TButton"
+    Properties properties;
+
+    // Read from the properties; FormError when they are missing or out of range.
+    QRect bounds() const;
+    // The embedded picture a picture component shows; empty for others.
+    QString pictureResource() const;
 };
 
 struct FormDescription {

@@ -5,7 +5,6 @@
 #include "FormError.h"
 #include "PictureDecoder.h"
 #include "PicturePrefetch.h"
-#include "PixelsImage.h"
 
 #include <QPainter>
 
@@ -40,10 +39,10 @@ const QImage& Image::fitted(qreal ratio) const
     const QSize drawn = drawnSize(ratio);
     if (m_picture.file.isEmpty())
         m_fitted = QImage();
-    else if (std::optional<Pixels> prefetched = takePrefetched(m_resourceName, drawn))
-        m_fitted = toImage(*prefetched);
+    else if (std::optional<QImage> prefetched = PicturePrefetch::take(m_resourceName, drawn))
+        m_fitted = std::move(*prefetched);
     else
-        m_fitted = toImage(decodeFitted(m_picture, drawn, "component '" + name() + "'"));
+        m_fitted = decodeFitted(m_picture, drawn, "component '" + name() + "'");
     m_fitted.setDevicePixelRatio(ratio);
     m_fittedRatio = ratio;
     return m_fitted;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Pixels.h"
 #include "StoredPicture.h"
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <vector>
@@ -14,14 +14,26 @@ namespace toolkit {
 //
 // decodeFitted() samples the picture straight into an image of the drawn
 // size, nearest-neighbour: drawn pixel (x, y) takes picture pixel
-// (sourceIndex(x, w, pw), sourceIndex(y, h, ph)). It decodes row by row into
-// one reused buffer, skips the rows that are never drawn, and never holds
-// the picture at its full size. Errors throw FormError naming `owner`.
+// (sourceIndex(x, w, pw), sourceIndex(y, h, ph)). It never holds the picture
+// at its full size: JPEG rows that are never drawn are skipped, not
+// converted. Every picture is read to its end, so one that is cut short or
+// corrupt anywhere is refused whatever is drawn of it. JPEGs come out as
+// RGB32, PNGs as ARGB32. Errors throw FormError naming `owner`.
+
+// The largest picture a form takes: far above any window's needs (the
+// largest stored picture is 7272 x 3576), and refused from its header alone,
+// before anything is allocated for it.
+inline constexpr int kMaxPictureSide = 32767;
+inline constexpr qint64 kMaxPicturePixels = 100'000'000;
 
 // The picture's size in pixels, from its header alone.
 QSize pictureSize(const StoredPicture& picture, const QString& owner);
 
-Pixels decodeFitted(const StoredPicture& picture, QSize drawn, const QString& owner);
+QImage decodeFitted(const StoredPicture& picture, QSize drawn, const QString& owner);
+
+// How many pictures this process has decoded so far: a start-up decodes each
+// of its pictures once.
+int decodedPictureCount();
 
 // The picture pixel that drawn pixel `index` of `drawn` takes: the one under
 // the drawn pixel's centre.
@@ -33,24 +45,14 @@ inline int sourceIndex(int index, int drawn, int picture)
 // Row and column sampling shared by the two formats' decoders.
 std::vector<int> sourceIndices(int drawn, int picture);
 
-// Where a decoder puts its sampled rows: 32-bit pixels, `stride` bytes a
-// row, drawn row y from picture row rows[y] and drawn column x from picture
-// column columns[x].
-struct SampledRows {
-    unsigned char* out;
-    qsizetype stride;
-    int width;
-    int height;
-    const int* columns;
-    const int* rows;
-};
-
-// `bands` > 1 decodes a large picture in that many bands at once, when its
-// scan restarts at every row of MCUs; 0 chooses by the picture's size and the
-// machine's cores. The result is the same either way.
-Pixels decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner, int bands = 0);
-Pixels decodePngFitted(QByteArrayView file, QSize drawn, const QString& owner);
+// The two formats. A header beyond the limits above is refused here.
 QSize jpegSize(QByteArrayView file, const QString& owner);
 QSize pngSize(QByteArrayView file, const QString& owner);
+QImage decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner);
+QImage decodePngFitted(QByteArrayView file, QSize drawn, const QString& owner);
+
+// What is wrong with a picture of that size, as the end of a sentence; empty
+// when it is within the limits.
+QByteArray pictureSizeProblem(int width, int height);
 
 } // namespace toolkit

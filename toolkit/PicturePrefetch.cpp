@@ -1,13 +1,15 @@
 #include "PicturePrefetch.h"
 
+#include "ApplicationIcon.h"
 #include "DescriptionReader.h"
 #include "FitRule.h"
 #include "FormError.h"
 #include "PictureDecoder.h"
-#include "Workers.h"
 
 #include <QResource>
-#include <future>
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -16,33 +18,47 @@ namespace toolkit {
 
 namespace {
 
-constexpr int kIconSide = 256;
-
-struct Key {
-    QString picture;
-    QSize drawn;
-    bool operator<(const Key& other) const
-    {
-        if (picture != other.picture)
-            return picture < other.picture;
-        if (drawn.width() != other.drawn.width())
-            return drawn.width() < other.drawn.width();
-        return drawn.height() < other.drawn.height();
-    }
+// One copy being made, or made.
+struct Copy {
+    bool done = false;
+    QImage image;
+    std::exception_ptr error;
 };
 
-struct Prefetch {
+using Key = std::pair<QString, std::pair<int, int>>;  // picture, drawn width and height
+
+// What the prefetch thread and the main thread share, under one lock.
+struct Shared {
     std::mutex mutex;
-    std::shared_future<void> planned;  // ready once `pictures` holds every job
-    std::map<Key, std::shared_future<Pixels>> pictures;
-    std::shared_future<Pixels> icon;
+    std::condition_variable changed;
+    bool running = false;    // a prefetch exists
+    bool stopping = false;   // its owner is going: decode nothing more
+    std::optional<qreal> ratio;
+    bool planned = false;    // `copies` holds every copy there will be
+    std::map<Key, Copy> copies;
+    std::optional<Copy> icon;
 };
 
-Prefetch& state()
+Shared& shared()
 {
-    static Prefetch prefetch;
-    return prefetch;
+    static Shared state;
+    return state;
 }
+
+Key keyOf(const QString& picture, QSize drawn)
+{
+    return {picture, {drawn.width(), drawn.height()}};
+}
+
+// A picture of the form, read from its description: where it is embedded
+// and the box it is fitted into.
+struct Planned {
+    QString picture;
+    QString owner;
+    StoredPicture stored;
+    QSize size;
+    QSize box;
+};
 
 QByteArrayView resourceBytes(const QString& path)
 {
@@ -52,237 +68,199 @@ QByteArrayView resourceBytes(const QString& path)
     return {reinterpret_cast<const char*>(resource.data()), resource.size()};
 }
 
-struct Job {
-    Key key;
-    QString owner;
-    std::promise<Pixels> result;
-};
-
-void decode(Job& job)
+// The form's pictures; a description or picture header that cannot be read
+// gives none, and the form reports it when it is built.
+std::vector<Planned> picturesOf(const QString& formClass)
 {
-    try {
-        const StoredPicture picture = readStoredPicture(resourceBytes(":/pictures/" + job.key.picture), job.owner);
-        // In one piece: the platform's start-up on the main thread needs a
-        // processor of its own, and a second band would only compete with it.
-        job.result.set_value(picture.format == StoredPicture::Format::Jpeg
-                                 ? decodeJpegFitted(picture.file, job.key.drawn, job.owner, 1)
-                                 : decodeFitted(picture, job.key.drawn, job.owner));
-    } catch (...) {
-        job.result.set_exception(std::current_exception());
-    }
-}
-
-// Each 2 x 2 block of a straight-alpha picture as one pixel, colours weighted
-// by their alpha so that transparent pixels lend no colour to the edge.
-Pixels halved(const Pixels& picture)
-{
-    Pixels out(QSize(picture.width() / 2, picture.height() / 2), Pixels::Format::StraightAlpha);
-    if (out.isNull())
-        return out;
-    for (int y = 0; y < out.height(); ++y) {
-        const quint32* top = picture.row(2 * y);
-        const quint32* bottom = picture.row(2 * y + 1);
-        quint32* target = out.row(y);
-        for (int x = 0; x < out.width(); ++x) {
-            const quint32 block[] = {top[2 * x], top[2 * x + 1], bottom[2 * x], bottom[2 * x + 1]};
-            quint32 a = 0, r = 0, g = 0, b = 0;
-            for (quint32 p : block) {
-                const quint32 alpha = p >> 24;
-                a += alpha;
-                r += ((p >> 16) & 0xFF) * alpha;
-                g += ((p >> 8) & 0xFF) * alpha;
-                b += (p & 0xFF) * alpha;
-            }
-            target[x] = a == 0 ? 0 : ((a / 4) << 24) | ((r / a) << 16) | ((g / a) << 8) | (b / a);
-        }
-    }
-    return out;
-}
-
-Pixels decodeIcon()
-{
-    const QByteArrayView file = resourceBytes(":/icons/MAINICON.png");
-    if (file.isEmpty())
-        return {};
-    // Sampled at twice the largest size first, then each 2 x 2 block averaged:
-    // a smooth icon at a fraction of the cost of smoothing the whole stored
-    // image, and without QPainter, which must not run beside the platform's
-    // start-up.
-    const QSize size = pngSize(file, "the application icon");
-    const FitSize twice = fitPicture(size.width(), size.height(), 2 * kIconSide, 2 * kIconSide);
-    return halved(decodePngFitted(file, QSize(twice.width, twice.height), "the application icon"));
-}
-
-// The pictures of a description, with their drawn sizes at a ratio; a
-// description that cannot be read is left for the form to report.
-std::vector<std::shared_ptr<Job>> jobsFor(const QString& formClass, qreal ratio)
-{
-    std::vector<std::shared_ptr<Job>> jobs;
-    // Read through QResource, not QFile: this runs before the application
-    // object exists, and the first thread to make a QObject would pass for
-    // the main thread.
+    // Read through QResource, not QFile: the application object may not
+    // exist yet, and the first thread to make a QObject would pass for the
+    // main thread.
     const QString path = QString(":/forms/%1.json").arg(formClass);
     const QResource resource(path);
     if (!resource.isValid())
-        return jobs;
+        return {};
+    std::vector<Planned> pictures;
     try {
         const FormDescription description = readDescription(resource.uncompressedData(), path);
         for (const ComponentDescription& c : description.components) {
-            if (c.kind != ComponentKind::Image || c.picture.isEmpty())
+            const QString picture = c.pictureResource();
+            if (picture.isEmpty())
                 continue;
-            const QString owner = "component '" + c.name + "'";
-            const StoredPicture picture = readStoredPicture(resourceBytes(":/pictures/" + c.picture), owner);
-            const QSize size = pictureSize(picture, owner);
-            // The very size the component will ask for, or the copy is never taken.
-            const FitSize fit = fitPictureAtRatio(size.width(), size.height(), c.bounds.width(), c.bounds.height(), ratio);
-            auto job = std::make_shared<Job>();
-            job->key = {c.picture, QSize(fit.width, fit.height)};
-            job->owner = owner;
-            jobs.push_back(std::move(job));
+            Planned p{picture, "component '" + c.name + "'", {}, {}, c.bounds().size()};
+            p.stored = readStoredPicture(resourceBytes(":/pictures/" + picture), p.owner);
+            p.size = pictureSize(p.stored, p.owner);
+            pictures.push_back(std::move(p));
         }
-    } catch (const FormError&) {
-        jobs.clear();  // the form reports it when it is built
+    } catch (const std::exception&) {
+        return {};
     }
-    return jobs;
-}
-
-// Reads which pictures the form has, registers them, then decodes the
-// largest itself. The others wait in the queue for the main thread, which
-// decodes them when it comes to wait for the largest: a second worker would
-// only compete with the platform's start-up.
-void planAndDecode(const QString& formClass, qreal ratio, std::promise<void>& planned)
-{
-    std::vector<std::shared_ptr<Job>> jobs = jobsFor(formClass, ratio);
-    std::sort(jobs.begin(), jobs.end(), [](const auto& a, const auto& b) {
-        return qint64(a->key.drawn.width()) * a->key.drawn.height() > qint64(b->key.drawn.width()) * b->key.drawn.height();
+    // The largest first: the others are done by the time the form needs it.
+    std::sort(pictures.begin(), pictures.end(), [](const Planned& a, const Planned& b) {
+        return qint64(a.size.width()) * a.size.height() > qint64(b.size.width()) * b.size.height();
     });
-    std::vector<std::shared_ptr<Job>> rest(jobs.begin() + std::min<std::size_t>(1, jobs.size()), jobs.end());
-    {
-        Prefetch& p = state();
-        std::lock_guard lock(p.mutex);
-        for (const auto& job : jobs)
-            p.pictures[job->key] = job->result.get_future().share();
-        for (const auto& job : rest)
-            post([job] { decode(*job); });
-    }
-    planned.set_value();
-    if (!jobs.empty())
-        decode(*jobs.front());
+    return pictures;
 }
 
-void waitForPlan()
+Copy decoded(const std::function<QImage()>& decode)
 {
-    std::shared_future<void> planned;
-    {
-        Prefetch& p = state();
-        std::lock_guard lock(p.mutex);
-        planned = p.planned;
+    Copy copy;
+    try {
+        copy.image = decode();
+    } catch (...) {
+        copy.error = std::current_exception();
     }
-    if (planned.valid())
-        planned.wait();
+    copy.done = true;
+    return copy;
+}
+
+QImage takeCopy(Copy&& copy)
+{
+    if (copy.error)
+        std::rethrow_exception(copy.error);
+    return std::move(copy.image);
 }
 
 } // namespace
 
-qreal expectedDevicePixelRatio()
+PicturePrefetch::PicturePrefetch(const QString& formClass)
 {
-    bool ok = false;
-    const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    return ok && factor > 0 ? factor : 1.0;
-}
-
-void prefetchPictures(const QString& formClass, qreal ratio)
-{
-    // Even reading the description happens on the worker: the main thread
-    // goes straight on to the platform's start-up.
-    auto planned = std::make_shared<std::promise<void>>();
-    // The state is made before the workers so that it outlives them: the end
-    // of the process lets them finish first.
-    Prefetch& p = state();
+    Shared& s = shared();
     {
-        std::lock_guard lock(p.mutex);
-        p.planned = planned->get_future().share();
+        std::lock_guard lock(s.mutex);
+        s.running = true;
+        s.stopping = false;
+        s.ratio.reset();
+        s.planned = false;
     }
-    // One worker, started now, before any library load could hold it up.
-    startWorkers(1);
-    post([formClass, ratio, planned] {
+    m_thread = std::thread([this, formClass] {
         try {
-            planAndDecode(formClass, ratio, *planned);
+            run(formClass);
         } catch (...) {
-            // Out of memory, say: nothing is prefetched, and the form decodes
-            // for itself; it must never wait for a plan that will not come.
-            try {
-                planned->set_value();
-            } catch (const std::future_error&) {
-            }
+            giveUp(std::current_exception());
         }
     });
 }
 
-std::optional<Pixels> takePrefetched(const QString& picture, QSize drawn)
+PicturePrefetch::~PicturePrefetch()
 {
-    waitForPlan();
-    std::shared_future<Pixels> pending;
+    Shared& s = shared();
     {
-        Prefetch& p = state();
-        std::lock_guard lock(p.mutex);
-        const auto it = p.pictures.find({picture, drawn});
-        if (it == p.pictures.end())
-            return std::nullopt;
-        pending = it->second;
-        p.pictures.erase(it);
+        std::lock_guard lock(s.mutex);
+        s.stopping = true;
     }
-    // Rather than wait, this thread decodes the pictures still queued.
-    while (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready && runQueuedTask()) {
-    }
-    return pending.get();  // rethrows a decoding error
+    s.changed.notify_all();
+    m_thread.join();
+    std::lock_guard lock(s.mutex);
+    s.running = false;
+    s.copies.clear();
+    s.icon.reset();
 }
 
-void prefetchIcon()
+void PicturePrefetch::run(QString formClass)
 {
-    Prefetch& p = state();
-    std::lock_guard lock(p.mutex);
-    if (p.icon.valid())
+    Shared& s = shared();
+    const std::vector<Planned> pictures = picturesOf(formClass);
+    Copy icon = decoded(decodeApplicationIcon);
+
+    std::unique_lock lock(s.mutex);
+    s.icon = std::move(icon);
+    s.changed.notify_all();
+    s.changed.wait(lock, [&] { return s.ratio || s.stopping; });
+    if (s.stopping)
         return;
-    auto icon = std::make_shared<std::promise<Pixels>>();
-    p.icon = icon->get_future().share();
-    post([icon] {
-        try {
-            icon->set_value(decodeIcon());
-        } catch (...) {
-            icon->set_exception(std::current_exception());
-        }
-    });
-}
-
-bool prefetchedIconReady()
-{
-    Prefetch& p = state();
-    std::lock_guard lock(p.mutex);
-    return !p.icon.valid() || p.icon.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
-std::optional<Pixels> takePrefetchedIcon()
-{
-    std::shared_future<Pixels> pending;
-    {
-        Prefetch& p = state();
-        std::lock_guard lock(p.mutex);
-        if (!p.icon.valid())
-            return std::nullopt;
-        pending = std::exchange(p.icon, {});
+    const qreal ratio = *s.ratio;
+    std::vector<Key> keys;
+    for (const Planned& p : pictures) {
+        // The very size the component asks for, or the copy is never taken.
+        const FitSize fit = fitPictureAtRatio(p.size.width(), p.size.height(), p.box.width(), p.box.height(), ratio);
+        keys.push_back(keyOf(p.picture, QSize(fit.width, fit.height)));
+        s.copies[keys.back()] = {};
     }
-    return pending.get();
+    s.planned = true;
+    s.changed.notify_all();
+
+    for (std::size_t i = 0; i < pictures.size() && !s.stopping; ++i) {
+        lock.unlock();
+        const Planned& p = pictures[i];
+        const QSize drawn(keys[i].second.first, keys[i].second.second);
+        Copy copy = decoded([&] { return decodeFitted(p.stored, drawn, p.owner); });
+        lock.lock();
+        const auto it = s.copies.find(keys[i]);
+        if (it != s.copies.end())
+            it->second = std::move(copy);
+        s.changed.notify_all();
+    }
 }
 
-void discardPrefetched()
+// Out of memory, say, before every copy was made: whoever waits for one gets
+// the error and never waits for a copy that will not come.
+void PicturePrefetch::giveUp(std::exception_ptr error)
 {
-    waitForPlan();
-    // The workers themselves end when their last picture is done; the process
-    // waits for them when it ends.
-    Prefetch& p = state();
-    std::lock_guard lock(p.mutex);
-    p.pictures.clear();
+    Shared& s = shared();
+    {
+        std::lock_guard lock(s.mutex);
+        s.planned = true;
+        for (auto& [key, copy] : s.copies) {
+            if (!copy.done)
+                copy = Copy{true, {}, error};
+        }
+        if (!s.icon)
+            s.icon = Copy{true, {}, error};
+    }
+    s.changed.notify_all();
+}
+
+void PicturePrefetch::setDevicePixelRatio(qreal ratio)
+{
+    Shared& s = shared();
+    {
+        std::lock_guard lock(s.mutex);
+        if (!s.running || s.ratio)
+            return;
+        s.ratio = ratio;
+    }
+    s.changed.notify_all();
+}
+
+std::optional<QImage> PicturePrefetch::take(const QString& picture, QSize drawn)
+{
+    Shared& s = shared();
+    std::unique_lock lock(s.mutex);
+    if (!s.running || !s.ratio)
+        return std::nullopt;
+    s.changed.wait(lock, [&] { return s.planned || s.stopping; });
+    const auto it = s.copies.find(keyOf(picture, drawn));
+    if (it == s.copies.end())
+        return std::nullopt;
+    s.changed.wait(lock, [&] { return it->second.done || s.stopping; });
+    if (!it->second.done)
+        return std::nullopt;
+    Copy copy = std::move(it->second);
+    s.copies.erase(it);
+    lock.unlock();
+    return takeCopy(std::move(copy));
+}
+
+QImage PicturePrefetch::takeApplicationIcon()
+{
+    Shared& s = shared();
+    std::unique_lock lock(s.mutex);
+    if (!s.running)
+        return decodeApplicationIcon();
+    s.changed.wait(lock, [&] { return s.icon.has_value() || s.stopping; });
+    if (!s.icon)
+        return {};
+    Copy icon = std::move(*s.icon);
+    s.icon = Copy{true, {}, {}};  // taken: a second taker gets none
+    lock.unlock();
+    return takeCopy(std::move(icon));
+}
+
+int PicturePrefetch::untaken()
+{
+    Shared& s = shared();
+    std::lock_guard lock(s.mutex);
+    return static_cast<int>(s.copies.size());
 }
 
 } // namespace toolkit

@@ -1,45 +1,52 @@
 #pragma once
 
-#include "Pixels.h"
-
+#include <QImage>
 #include <QSize>
 #include <QString>
+#include <exception>
 #include <optional>
+#include <thread>
 
 namespace toolkit {
 
-// Decodes a form's pictures beside the platform's start-up. Called first
-// thing in the process, it reads the form's embedded description and fits
-// every picture on worker threads, for the device-pixel ratio the window is
-// expected to get. The event loop stays on the main thread; only decoding
-// runs beside it, and the workers make no QObject (the application object
-// may not exist yet) and never paint.
-//
-// A component then takes its fitted copy instead of decoding it again; one
-// made for another size (the ratio guessed wrong) is left and decoded anew.
-void prefetchPictures(const QString& formClass, qreal expectedRatio);
+// Decodes a form's pictures on one thread of their own while the platform
+// and the form start on the main thread. Made first thing in main(), it reads
+// the form's embedded description and decodes the application icon, which
+// needs no screen; once the platform knows the screen's device-pixel ratio
+// (setDevicePixelRatio), it decodes every picture straight into its fitted
+// copy for that ratio, the largest first. Components take their copies
+// instead of decoding; a copy of another size is never made, so nothing is
+// decoded twice. The thread makes no QObject (the application object may not
+// exist yet) and never paints. Its destructor waits for it.
+class PicturePrefetch {
+public:
+    explicit PicturePrefetch(const QString& formClass);
+    ~PicturePrefetch();
+    PicturePrefetch(const PicturePrefetch&) = delete;
+    PicturePrefetch& operator=(const PicturePrefetch&) = delete;
 
-// The ratio the window will most likely get, known before the platform is:
-// the scale factor the environment asks for.
-qreal expectedDevicePixelRatio();
+    // The ratio the window's pictures are drawn at; the decoding waits for it.
+    static void setDevicePixelRatio(qreal ratio);
 
-// The fitted copy of an embedded picture at a drawn size, waiting for it if
-// it is still being decoded; nothing if no prefetch made that one. A picture
-// that failed to decode rethrows its FormError here.
-std::optional<Pixels> takePrefetched(const QString& picture, QSize drawn);
+    // The fitted copy of an embedded picture at a drawn size, waiting for it
+    // if it is still being decoded; nothing when no prefetch runs, the ratio
+    // was never given, or the copy was made for another size. A picture that
+    // failed to decode rethrows its error here.
+    static std::optional<QImage> take(const QString& picture, QSize drawn);
 
-// Starts decoding the application icon on a worker, for a title bar and a
-// task bar. It is left until a window is about to show: a frame rendered
-// for no screen never needs it.
-void prefetchIcon();
+    // The application icon, decoded by the prefetch when one runs, here
+    // otherwise.
+    static QImage takeApplicationIcon();
 
-// The icon prefetchIcon() started, waiting for it when it is not done yet.
-std::optional<Pixels> takePrefetchedIcon();
+    // How many copies were made and not taken: none, when the window drew
+    // every picture at the size it was decoded for.
+    static int untaken();
 
-// Whether taking the icon now would not wait.
-bool prefetchedIconReady();
+private:
+    void run(QString formClass);
+    static void giveUp(std::exception_ptr error);
 
-// Forgets the pictures nobody took.
-void discardPrefetched();
+    std::thread m_thread;
+};
 
 } // namespace toolkit

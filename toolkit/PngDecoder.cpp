@@ -49,7 +49,8 @@ struct Header {
 };
 
 // Reads up to the image data; then sets the transformations that give
-// 32-bit BGRA rows from any PNG colour type and depth.
+// 32-bit BGRA rows from any PNG colour type and depth. A picture larger than
+// a form takes is refused here, before anything is allocated for it.
 void begin(png_structp png, png_infop info, Header* header)
 {
     png_set_read_fn(png, png_get_error_ptr(png), readBytes);
@@ -57,6 +58,9 @@ void begin(png_structp png, png_infop info, Header* header)
     header->width = static_cast<int>(png_get_image_width(png, info));
     header->height = static_cast<int>(png_get_image_height(png, info));
     header->interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+    const QByteArray tooLarge = pictureSizeProblem(header->width, header->height);
+    if (!tooLarge.isEmpty())
+        png_error(png, tooLarge.constData());
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
@@ -66,10 +70,17 @@ void begin(png_structp png, png_infop info, Header* header)
     png_read_update_info(png, info);
 }
 
-// The sampled rows, and the buffers libpng reads into: `row` holds one
-// picture row; an interlaced picture needs `whole`, the full picture, since
-// its rows arrive in passes.
-struct Target : SampledRows {
+// The sampled rows: drawn row y from picture row rows[y], drawn column x
+// from picture column columns[x]; and the buffers libpng reads into: `row`
+// holds one picture row; an interlaced picture needs `whole`, the full
+// picture, since its rows arrive in passes.
+struct Target {
+    uchar* out;
+    qsizetype stride;
+    int width;
+    int height;
+    const int* columns;
+    const int* rows;
     unsigned char* row;
     unsigned char* whole;
 };
@@ -149,7 +160,7 @@ QSize pngSize(QByteArrayView file, const QString& owner)
     return {header.width, header.height};
 }
 
-Pixels decodePngFitted(QByteArrayView file, QSize drawn, const QString& owner)
+QImage decodePngFitted(QByteArrayView file, QSize drawn, const QString& owner)
 {
     Reader reader = readerOf(file);
     Header header{};
@@ -161,13 +172,12 @@ Pixels decodePngFitted(QByteArrayView file, QSize drawn, const QString& owner)
     std::vector<unsigned char> whole;
     if (header.interlaced)
         whole.resize(row.size() * static_cast<std::size_t>(header.height));
-    Pixels image(drawn, Pixels::Format::StraightAlpha);
+    QImage image(drawn, QImage::Format_ARGB32);
     if (image.isNull())
         fail(owner, "there is not enough memory for its drawn size");
     reader = readerOf(file);
-    const Target target{{image.bits(), image.stride(), drawn.width(), drawn.height(), columns.data(), rows.data()},
-                        row.data(),
-                        whole.data()};
+    const Target target{image.bits(), image.bytesPerLine(), drawn.width(), drawn.height(), columns.data(), rows.data(),
+                        row.data(), whole.data()};
     if (!decode(&reader, &header, &target))
         fail(owner, reader.message);
     return image;

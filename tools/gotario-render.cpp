@@ -5,27 +5,72 @@
 //   gotario-render OUT.png [USE ...]
 //   USE: inodoro ducha arbol auto lavarropas lavamanos cocina reiniciar
 //
-// QT_SCALE_FACTOR sets the device-pixel ratio. Started as the program is: the
-// pictures decode while the window library loads the GUI libraries.
+// QT_SCALE_FACTOR sets the device-pixel ratio.
 
+#include "Actividades.h"
+#include "Application.h"
 #include "PicturePrefetch.h"
-#include "TForm1Class.h"
-#include "Workers.h"
+#include "SceneDriver.h"
+#include "ShowMessage.h"
+#include "TForm1.h"
 
-#ifdef GOTARIO_WINDOW_LINKED
-extern "C" int gotarioRenderMain(int argc, char** argv);
-#else
-#include "WindowLibrary.h"
-#endif
+#include <QImageWriter>
+#include <cstdio>
+
+namespace {
+
+QString componentForUse(const QString& use)
+{
+    if (use == "reiniciar")
+        return "btnReiniciar";
+    for (const Actividad& a : actividades()) {
+        if (use == QString::fromUtf8(a.clave.data(), static_cast<qsizetype>(a.clave.size())))
+            return TForm1::hotspotOf(a);
+    }
+    return {};
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    toolkit::prefetchPictures(kTForm1ClassName, toolkit::expectedDevicePixelRatio());
-#ifdef GOTARIO_WINDOW_LINKED
-    const int status = gotarioRenderMain(argc, argv);
-#else
-    const int status = toolkit::runWindowLibrary("libgotario-render.so", "gotarioRenderMain", ".", argc, argv);
-#endif
-    toolkit::finishWorkers();
-    return status;
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: gotario-render OUT.png [inodoro|ducha|arbol|auto|lavarropas|"
+                             "lavamanos|cocina|reiniciar ...]\n");
+        return 2;
+    }
+    // Before the decoding thread starts: it must not read the environment
+    // while it changes.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const toolkit::PicturePrefetch pictures(TForm1::kClassName);
+    toolkit::Application application(argc, argv);
+    application.setRequireDerivedFormResource(true);
+    application.setScaled(true);
+    application.initialize();
+    toolkit::setMessagePresenter([](const QString& text) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    });
+    if (!application.createForm(Form1))
+        return toolkit::Application::kStartFailed;
+
+    Form1->show();
+    SceneDriver driver(*Form1);
+    for (int i = 2; i < argc; ++i) {
+        const QString component = componentForUse(QString::fromLocal8Bit(argv[i]));
+        if (component.isEmpty()) {
+            std::fprintf(stderr, "gotario-render: unknown use '%s'\n", argv[i]);
+            return 2;
+        }
+        driver.clickComponent(component);
+    }
+
+    QImageWriter writer(QString::fromLocal8Bit(argv[1]), "png");
+    writer.setCompression(1);  // fast: the frame is for looking at, not for keeping small
+    if (!writer.write(driver.render())) {
+        std::fprintf(stderr, "gotario-render: the frame cannot be written to %s: %s\n", argv[1],
+                     qPrintable(writer.errorString()));
+        return 1;
+    }
+    return 0;
 }

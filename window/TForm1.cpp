@@ -5,6 +5,8 @@
 #include "ShowMessage.h"
 #include "TextoDecimal.h"
 
+#include <algorithm>
+
 using toolkit::Label;
 using toolkit::Sender;
 using toolkit::Shape;
@@ -24,9 +26,31 @@ const QString TForm1::kCreditos = QStringLiteral(
 
 namespace {
 
-QString qText(std::string_view text)
+// The window's own components for each use, by the use's key: its invisible
+// hotspot over the drawing and its total in the table.
+struct ComponentesDeUso {
+    std::string_view clave;
+    const char* usar;
+    const char* cantidad;
+};
+
+constexpr ComponentesDeUso kComponentes[] = {
+    {"inodoro", "lblUsarInodoro", "lblInodoroCantidad"},
+    {"ducha", "lblUsarDucha", "lblDuchaCantidad"},
+    {"arbol", "lblRegarArbol", "lblPatioCantidad"},
+    {"auto", "lblLavarAuto", "lblAutoCantidad"},
+    {"lavarropas", "lblUsarLavarropas", "lblLavarropaCantidad"},
+    {"lavamanos", "lblUsarLavamanos", "lblLavamanosCantidad"},
+    {"cocina", "lblUsarAguaCocina", "lblCocinaCantidad"},
+};
+
+const ComponentesDeUso& componentesDe(const Actividad& actividad)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const auto found = std::find_if(std::begin(kComponentes), std::end(kComponentes),
+                                    [&](const ComponentesDeUso& c) { return c.clave == actividad.clave; });
+    // A use of the table without components of its own is a fault of this file.
+    Q_ASSERT(found != std::end(kComponentes));
+    return *found;
 }
 
 QString qText(const std::string& text)
@@ -35,6 +59,16 @@ QString qText(const std::string& text)
 }
 
 } // namespace
+
+QString TForm1::hotspotOf(const Actividad& actividad)
+{
+    return componentesDe(actividad).usar;
+}
+
+QString TForm1::totalOf(const Actividad& actividad)
+{
+    return componentesDe(actividad).cantidad;
+}
 
 TForm1::TForm1() : Form(kClassName)
 {
@@ -53,7 +87,7 @@ void TForm1::registerHandlers()
     for (const Actividad& actividad : table) {
         const std::size_t i = m_usos.size();
         m_usos.push_back(Uso{&actividad, nullptr, nullptr, {}});
-        const QString hotspot = qText(actividad.etiquetaUsar);
+        const QString hotspot = hotspotOf(actividad);
         registerHandler(hotspot + "Click", [this, i](Sender&) { usar(m_usos[i]); });
         registerHandler(hotspot + "MouseEnter", [this, i](Sender&) {
             m_usos[i].usar->setCaption(qText(textoUsar(*m_usos[i].actividad)));
@@ -69,8 +103,8 @@ void TForm1::bindComponents()
     m_lblCapacidadTanque = &component<Label>("lblCapacidadTanque");
     m_shapeVaciarTanque = &component<Shape>("shapeVaciarTanque");
     for (Uso& uso : m_usos) {
-        uso.usar = &component<Label>(qText(uso.actividad->etiquetaUsar));
-        uso.cantidad = &component<Label>(qText(uso.actividad->etiquetaCantidad));
+        uso.usar = &component<Label>(hotspotOf(*uso.actividad));
+        uso.cantidad = &component<Label>(totalOf(*uso.actividad));
         // Every hotspot, the tree's included, gets back its whole first extent
         // when the pointer leaves it.
         uso.textoOculto = uso.usar->caption();
@@ -80,7 +114,7 @@ void TForm1::bindComponents()
 void TForm1::FormCreate(Sender&)
 {
     bindComponents();
-    m_lblCapacidadTanque->setCaption(QString::number(CAPACIDADTANQUE));
+    m_lblCapacidadTanque->setCaption(qText(textoDecimal(CAPACIDADTANQUE)));
 }
 
 void TForm1::VaciarTanque(int litros)
@@ -105,10 +139,10 @@ void TForm1::usar(const Uso& uso)
 void TForm1::btnReiniciarClick(Sender&)
 {
     m_tanque.reiniciar();
-    m_lblCapacidadTanque->setCaption(QString::number(CAPACIDADTANQUE));
+    m_lblCapacidadTanque->setCaption(qText(textoDecimal(CAPACIDADTANQUE)));
     m_shapeVaciarTanque->setHeight(0);
     for (const Uso& uso : m_usos)
-        uso.cantidad->setCaption(QStringLiteral("0"));
+        uso.cantidad->setCaption(qText(textoDecimal(0)));
 }
 
 void TForm1::btnCreditosClick(Sender&)

@@ -3,7 +3,6 @@
 #include "Actividades.h"
 #include "Form.h"
 #include "Tanque.h"
-#include "TForm1Class.h"
 
 #include <QString>
 #include <vector>
@@ -19,7 +18,7 @@ class Shape;
 class TForm1 : public toolkit::Form {
     Q_OBJECT
 public:
-    static constexpr const char* kClassName = kTForm1ClassName;
+    static constexpr const char* kClassName = "TForm1";
 
     TForm1();
 
@@ -33,6 +32,10 @@ public:
     void imgInformacionClick(toolkit::Sender& sender);
 
     const Tanque& tanque() const { return m_tanque; }
+
+    // The names of the window's components that show a use: its hotspot and its total.
+    static QString hotspotOf(const Actividad& actividad);
+    static QString totalOf(const Actividad& actividad);
 
     static const QString kSinAgua;
     static const QString kInformacion;

@@ -1,0 +1,80 @@
+// The program's start-up, run as the program runs it: the pictures decode on
+// their own thread while the platform starts and the window is built, for
+// the device-pixel ratio the screen gives (QT_SCALE_FACTOR, or the X
+// server's DPI). Each is decoded once, at the size the window draws it.
+
+#include "Application.h"
+#include "FitRule.h"
+#include "Image.h"
+#include "PictureDecoder.h"
+#include "PicturePrefetch.h"
+#include "ShowMessage.h"
+#include "StoredPicture.h"
+#include "TForm1.h"
+
+#include <QApplication>
+#include <QResource>
+#include <gtest/gtest.h>
+
+namespace {
+
+int g_decodesBeforeTheFrame = -1;
+
+toolkit::StoredPicture stored(const QString& name)
+{
+    const QResource resource(":/pictures/" + name);
+    return toolkit::readStoredPicture({reinterpret_cast<const char*>(resource.data()), resource.size()}, name);
+}
+
+TEST(StartUp, DecodesEachPictureOnceAtTheSizeTheWindowDraws)
+{
+    // Three pictures and the application icon.
+    EXPECT_EQ(g_decodesBeforeTheFrame, 4) << "at device-pixel ratio " << Form1->devicePixelRatioF();
+    EXPECT_EQ(toolkit::PicturePrefetch::untaken(), 0) << "pictures were decoded at a size nobody draws";
+}
+
+// The test proves something only where the screen asked for the ratio it expects.
+TEST(StartUp, TheWindowHasTheRatioTheScreenGives)
+{
+    bool given = false;
+    const double expected = qEnvironmentVariable("EXPECTED_DEVICE_PIXEL_RATIO").toDouble(&given);
+    if (!given)
+        GTEST_SKIP() << "EXPECTED_DEVICE_PIXEL_RATIO is not set";
+    EXPECT_DOUBLE_EQ(Form1->devicePixelRatioF(), expected);
+}
+
+TEST(StartUp, TheCopiesAreThePicturesFittedAtTheScreensRatio)
+{
+    const qreal ratio = Form1->devicePixelRatioF();
+    const std::pair<const char*, const char*> pictures[] = {
+        {"imgFondo", "imgFondo.picture"}, {"imgTanque", "imgTanque.picture"}, {"imgInformacion", "imgInformacion.picture"}};
+    for (const auto& [name, resource] : pictures) {
+        const toolkit::Image& image = Form1->component<toolkit::Image>(name);
+        const QSize size = image.pictureSize();
+        const toolkit::FitSize fit = toolkit::fitPictureAtRatio(size.width(), size.height(), image.bounds().width(),
+                                                                image.bounds().height(), ratio);
+        const QImage& fitted = image.fitted(ratio);
+        ASSERT_EQ(fitted.size(), QSize(fit.width, fit.height)) << name;
+        // What the thread decoded is what the window would decode for itself.
+        EXPECT_TRUE(fitted == toolkit::decodeFitted(stored(resource), fitted.size(), name)) << name;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    const toolkit::PicturePrefetch pictures(TForm1::kClassName);
+    toolkit::Application application(argc, argv);
+    application.setRequireDerivedFormResource(true);
+    application.setScaled(true);
+    application.initialize();
+    toolkit::setMessagePresenter([](const QString&) {});
+    if (!application.createForm(Form1))
+        return toolkit::Application::kStartFailed;
+    Form1->show();
+    Form1->grab();
+    g_decodesBeforeTheFrame = toolkit::decodedPictureCount();
+    return RUN_ALL_TESTS();
+}
