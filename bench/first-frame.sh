@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
-# Whole-process benchmark of the first frame: gotario-render from process start
-# to the written PNG, against the reference full decode of the very same
-# background JPEG by djpeg, in paired, alternating runs. Prints a Markdown
-# table: medians, their ratio, peak resident memory, and the cost at larger
-# device-pixel ratios.
-#   bench/first-frame.sh [RUNS]      (default 31 pairs)
+# Whole-process benchmark of the first frame: gotario-render from process
+# start to its end, the frame rendered in full but not encoded (the time
+# measured is the start-up's, not a PNG encoder's), paired in alternating runs
+# with the floor (the same window size, text and two buttons in a bare Qt
+# Widgets program that renders its frame the same way) and with the
+# reference full decode of the very same background JPEG by djpeg. At device-pixel ratios
+# 1, 1.5 and 2 it prints the median, min and max of each, the ratios of the
+# medians, and peak resident memory.
+#   bench/first-frame.sh [RUNS]       (default 21 runs of each, at each ratio)
+#   OTHER="COMMAND" bench/first-frame.sh   also pairs another renderer (run as COMMAND OUT.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-31}
+runs=${1:-21}
 
 scripts/install-deps.sh bench >/dev/null
 cmake --preset bench >/dev/null
 cmake --build --preset bench >/dev/null
 
 render=build/bench/tools/gotario-render
+floor=build/bench/bench/floor
 jpeg=build/bench/assets/fondo.jpg
+other=${OTHER:-}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$out"
@@ -30,44 +36,63 @@ elapsed_us() {
 }
 
 # Peak resident memory of one run, in KiB.
-peak_kib() {
-    /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1
-}
+peak_kib() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : int((a[NR / 2] + a[NR / 2 + 1]) / 2) }'; }
+minimum() { sort -n | head -1; }
+maximum() { sort -n | tail -1; }
 ms() { awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 # Warm the page cache and the font cache before measuring.
-"$render" "$out/warm.png" >/dev/null 2>&1
+"$render" --no-write >/dev/null 2>&1
+"$floor" --no-write >/dev/null 2>&1
 djpeg -outfile /dev/null "$jpeg"
 
-: >"$out/render" ; : >"$out/djpeg"
-for _ in $(seq "$runs"); do
-    elapsed_us "$render" "$out/frame.png" >>"$out/render"
-    elapsed_us djpeg -outfile /dev/null "$jpeg" >>"$out/djpeg"
-done
-render_us=$(median <"$out/render")
-djpeg_us=$(median <"$out/djpeg")
-render_mem=$(for _ in 1 2 3 4 5; do peak_kib "$render" "$out/frame.png"; done | median)
-djpeg_mem=$(for _ in 1 2 3 4 5; do peak_kib djpeg -outfile /dev/null "$jpeg"; done | median)
+programs=(render floor djpeg)
+[ -n "$other" ] && programs+=(other)
+run() {  # run NAME SCALE
+    case "$1" in
+        render) QT_SCALE_FACTOR=$2 elapsed_us "$render" --no-write ;;
+        floor) QT_SCALE_FACTOR=$2 elapsed_us "$floor" --no-write ;;
+        other) QT_SCALE_FACTOR=$2 elapsed_us $other "$out/other.png" ;;
+        djpeg) elapsed_us djpeg -outfile /dev/null "$jpeg" ;;
+    esac
+}
+memory() {  # memory NAME SCALE
+    case "$1" in
+        render) QT_SCALE_FACTOR=$2 peak_kib "$render" --no-write ;;
+        floor) QT_SCALE_FACTOR=$2 peak_kib "$floor" --no-write ;;
+        other) QT_SCALE_FACTOR=$2 peak_kib $other "$out/other.png" ;;
+        djpeg) peak_kib djpeg -outfile /dev/null "$jpeg" ;;
+    esac
+}
+label() {
+    case "$1" in
+        render) echo "gotario-render" ;;
+        floor) echo "floor (bare Qt Widgets window)" ;;
+        other) echo "other build: $other" ;;
+        djpeg) echo "djpeg -outfile /dev/null, the background" ;;
+    esac
+}
 
-echo "First frame, whole process, median of $runs paired runs ($(nproc) cores):"
+echo "First frame, whole process, $runs paired runs of each at each device-pixel ratio ($(nproc) cores)."
+echo "Times in ms: median (min..max). Ratios are of the medians."
 echo
-echo "| program | median | ratio to djpeg | peak resident memory |"
-echo "| --- | --- | --- | --- |"
-echo "| gotario-render at 96 DPI | $(ms "$render_us") ms | $(awk -v a="$render_us" -v b="$djpeg_us" 'BEGIN { printf "%.2f", a / b }') | $(mib "$render_mem") MiB |"
-echo "| djpeg -outfile /dev/null, the same background | $(ms "$djpeg_us") ms | 1.00 | $(mib "$djpeg_mem") MiB |"
-echo
-echo "| device-pixel ratio | window pixels | median | ratio to djpeg | peak resident memory |"
-echo "| --- | --- | --- | --- | --- |"
-for scale in 1 1.5 2 3; do
-    : >"$out/scaled"
-    for _ in $(seq $(((runs + 2) / 3))); do
-        QT_SCALE_FACTOR=$scale elapsed_us "$render" "$out/frame.png" >>"$out/scaled"
+echo "| ratio | program | time | to the floor | to djpeg | peak resident memory | memory to the floor |"
+echo "| --- | --- | --- | --- | --- | --- | --- |"
+for scale in 1 1.5 2; do
+    for p in "${programs[@]}"; do : >"$out/$p.times"; done
+    for _ in $(seq "$runs"); do
+        for p in "${programs[@]}"; do run "$p" "$scale" >>"$out/$p.times"; done
     done
-    us=$(median <"$out/scaled")
-    mem=$(for _ in 1 2 3; do QT_SCALE_FACTOR=$scale peak_kib "$render" "$out/frame.png"; done | median)
-    size=$(QT_SCALE_FACTOR=$scale "$render" "$out/size.png" >/dev/null 2>&1; file "$out/size.png" | grep -oE '[0-9]+ x [0-9]+')
-    echo "| $scale | $size | $(ms "$us") ms | $(awk -v a="$us" -v b="$djpeg_us" 'BEGIN { printf "%.2f", a / b }') | $(mib "$mem") MiB |"
+    declare -A med mem
+    for p in "${programs[@]}"; do
+        med[$p]=$(median <"$out/$p.times")
+        mem[$p]=$(for _ in 1 2 3 4 5; do memory "$p" "$scale"; done | median)
+    done
+    for p in "${programs[@]}"; do
+        echo "| $scale | $(label "$p") | $(ms "${med[$p]}") ($(ms "$(minimum <"$out/$p.times")")..$(ms "$(maximum <"$out/$p.times")")) | $(ratio "${med[$p]}" "${med[floor]}") | $(ratio "${med[$p]}" "${med[djpeg]}") | $(mib "${mem[$p]}") MiB | $(ratio "${mem[$p]}" "${mem[floor]}") |"
+    done
 done

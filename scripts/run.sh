@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds Gotario (installing what the build needs) and starts it.
+# Builds the program alone (installing what the build needs) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh build
 cmake --preset release >/dev/null
-cmake --build --preset release
+cmake --build --preset release --target gotario
 exec build/release/app/gotario

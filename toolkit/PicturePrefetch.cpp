@@ -160,11 +160,12 @@ void PicturePrefetch::run(QString formClass)
 {
     Shared& s = shared();
     const std::vector<Planned> pictures = picturesOf(formClass);
-    Copy icon = decoded(decodeApplicationIcon);
-
     std::unique_lock lock(s.mutex);
-    s.icon = std::move(icon);
-    s.changed.notify_all();
+    // The icon needs no screen: it is decoded while the screen is not known
+    // yet, or else after the pictures, which the first frame waits for.
+    const bool iconFirst = !s.ratio;
+    if (iconFirst)
+        decodeIcon(lock);
     s.changed.wait(lock, [&] { return s.ratio || s.stopping; });
     if (s.stopping)
         return;
@@ -185,11 +186,23 @@ void PicturePrefetch::run(QString formClass)
         const QSize drawn(keys[i].second.first, keys[i].second.second);
         Copy copy = decoded([&] { return decodeFitted(p.stored, drawn, p.owner); });
         lock.lock();
-        const auto it = s.copies.find(keys[i]);
-        if (it != s.copies.end())
-            it->second = std::move(copy);
+        s.copies[keys[i]] = std::move(copy);
         s.changed.notify_all();
     }
+    // A frame rendered for no screen ends without it.
+    if (!iconFirst && !s.stopping)
+        decodeIcon(lock);
+}
+
+// Decodes the icon with the lock released, and hands it over.
+void PicturePrefetch::decodeIcon(std::unique_lock<std::mutex>& lock)
+{
+    Shared& s = shared();
+    lock.unlock();
+    Copy icon = decoded(decodeApplicationIcon);
+    lock.lock();
+    s.icon = std::move(icon);
+    s.changed.notify_all();
 }
 
 // Out of memory, say, before every copy was made: whoever waits for one gets

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -11,10 +12,11 @@ namespace toolkit {
 
 // Decodes a form's pictures on one thread of their own while the platform
 // and the form start on the main thread. Made first thing in main(), it reads
-// the form's embedded description and decodes the application icon, which
-// needs no screen; once the platform knows the screen's device-pixel ratio
-// (setDevicePixelRatio), it decodes every picture straight into its fitted
-// copy for that ratio, the largest first. Components take their copies
+// the form's embedded description; once the platform knows the screen's
+// device-pixel ratio (setDevicePixelRatio), it decodes every picture straight
+// into its fitted copy for that ratio, the largest first. The application
+// icon, which needs no screen, is decoded while the ratio is not known yet,
+// or after the pictures. Components take their copies
 // instead of decoding; a copy of another size is never made, so nothing is
 // decoded twice. The thread makes no QObject (the application object may not
 // exist yet) and never paints. Its destructor waits for it.
@@ -44,6 +46,7 @@ public:
 
 private:
     void run(QString formClass);
+    static void decodeIcon(std::unique_lock<std::mutex>& lock);
     static void giveUp(std::exception_ptr error);
 
     std::thread m_thread;

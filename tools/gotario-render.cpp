@@ -3,6 +3,7 @@
 // button), paints one frame and writes it as PNG.
 //
 //   gotario-render OUT.png [USE ...]
+//   gotario-render --no-write [USE ...]   renders the frame in full, writes nothing
 //   USE: inodoro ducha arbol auto lavarropas lavamanos cocina reiniciar
 //
 // QT_SCALE_FACTOR sets the device-pixel ratio.
@@ -16,6 +17,7 @@
 
 #include <QImageWriter>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -35,7 +37,7 @@ QString componentForUse(const QString& use)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: gotario-render OUT.png [inodoro|ducha|arbol|auto|lavarropas|"
+        std::fprintf(stderr, "usage: gotario-render OUT.png|--no-write [inodoro|ducha|arbol|auto|lavarropas|"
                              "lavamanos|cocina|reiniciar ...]\n");
         return 2;
     }
@@ -65,9 +67,12 @@ int main(int argc, char** argv)
         driver.clickComponent(component);
     }
 
+    const QImage frame = driver.render();
+    if (std::strcmp(argv[1], "--no-write") == 0)
+        return frame.isNull() ? 1 : 0;
     QImageWriter writer(QString::fromLocal8Bit(argv[1]), "png");
     writer.setCompression(1);  // fast: the frame is for looking at, not for keeping small
-    if (!writer.write(driver.render())) {
+    if (!writer.write(frame)) {
         std::fprintf(stderr, "gotario-render: the frame cannot be written to %s: %s\n", argv[1],
                      qPrintable(writer.errorString()));
         return 1;
