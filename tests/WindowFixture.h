@@ -21,6 +21,20 @@ inline void PrintTo(const QColor& color, std::ostream* out)
     *out << "rgb(" << color.red() << ", " << color.green() << ", " << color.blue() << ")";
 }
 
+// How many strongly red pixels an image shows in a rectangle given in logical pixels.
+inline int countRed(const QImage& image, QRect logical, qreal ratio)
+{
+    const QRect r(QPoint(int(logical.left() * ratio), int(logical.top() * ratio)),
+                  QPoint(int(logical.right() * ratio), int(logical.bottom() * ratio)));
+    int red = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += (c.red() > 200 && c.green() < 40 && c.blue() < 40) ? 1 : 0;
+        }
+    return red;
+}
+
 // A main window built as the program builds it, shown offscreen, with the
 // messages it would show collected instead of waiting for OK.
 class WindowTest : public testing::Test {

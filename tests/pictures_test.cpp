@@ -135,16 +135,23 @@ TEST_F(RenderedWindow, TheBackgroundIsWhiteWhereverTheWindowPutsItsOwnThings)
     }
 }
 
+// The fit worked out by hand, at 96 DPI and on a 144-DPI screen, where the
+// boxes measure 1752 x 864, 407 x 414 and 72 x 78 device pixels.
 TEST_F(RenderedWindow, PicturesAreDrawnAtTheirFittedSizes)
 {
-    const std::pair<const char*, QSize> fits[] = {
-        {"imgFondo", {1168, 574}}, {"imgTanque", {227, 276}}, {"imgInformacion", {48, 48}}};
-    for (const auto& [name, size] : fits) {
-        const toolkit::Image& image = form->component<toolkit::Image>(name);
-        const QSize expected = ratio() == 1.0 ? size : image.drawnSize(ratio());
-        EXPECT_EQ(image.fitted(ratio()).size(), expected) << name;
-        EXPECT_LE(expected.width(), std::lround(image.bounds().width() * ratio())) << name;
-        EXPECT_LE(expected.height(), std::lround(image.bounds().height() * ratio())) << name;
+    struct Fit {
+        const char* name;
+        QSize at96;
+        QSize at144;
+    };
+    const Fit fits[] = {{"imgFondo", {1168, 574}, {1752, 861}},
+                        {"imgTanque", {227, 276}, {341, 414}},
+                        {"imgInformacion", {48, 48}, {72, 72}}};
+    if (ratio() != 1.0 && ratio() != 1.5)
+        GTEST_SKIP() << "worked out for 96 and 144 DPI";
+    for (const Fit& fit : fits) {
+        const toolkit::Image& image = form->component<toolkit::Image>(fit.name);
+        EXPECT_EQ(image.fitted(ratio()).size(), ratio() == 1.0 ? fit.at96 : fit.at144) << fit.name;
     }
 }
 

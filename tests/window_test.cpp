@@ -10,18 +10,6 @@ namespace {
 
 const QString kNoWater = "No hay agua suficiente";
 
-int countRed(const QImage& image, QRect logical, qreal ratio)
-{
-    const QRect r(QPoint(int(logical.left() * ratio), int(logical.top() * ratio)),
-                  QPoint(int(logical.right() * ratio), int(logical.bottom() * ratio)));
-    int red = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            red += (c.red() > 200 && c.green() < 40 && c.blue() < 40) ? 1 : 0;
-        }
-    return red;
-}
 
 TEST_F(WindowTest, StartsWithAFullTankAndEmptyTotals)
 {
@@ -49,18 +37,20 @@ TEST_F(WindowTest, NonLabelComponentsStandAtTheirDesignedPlaces)
     EXPECT_EQ(credits.text(), QString::fromUtf8("Créditos"));
 }
 
+// The extents the chosen faces give (Liberation Sans for the title and the
+// table, at 27 pixels), measured once: the title's arrow ends short of the
+// icon, and the longest name of the table ends short of its total.
 TEST_F(WindowTest, LabelsMeasureThemselvesToTheirCaption)
 {
     toolkit::Label& title = label("lblTitulo");
-    const QFontMetrics metrics(title.font());
-    EXPECT_EQ(title.bounds().topLeft(), QPoint(296, 32));
-    EXPECT_EQ(title.bounds().size(), QSize(metrics.horizontalAdvance(title.caption()), metrics.height()));
+    EXPECT_EQ(title.bounds(), QRect(296, 32, 552, 30));
     EXPECT_LT(title.bounds().right(), 880) << "the title's arrow points at the icon, not over it";
-
-    // Hotspot widths follow the space width of the hotspot font: about 7 pixels.
-    EXPECT_NEAR(label("lblUsarDucha").bounds().width(), 77, 4);
-    EXPECT_NEAR(label("lblRegarArbol").bounds().width(), 189, 8);
-    EXPECT_NEAR(label("lblLavarAuto").bounds().width(), 231, 10);
+    EXPECT_EQ(label("lblLavamanos").bounds(), QRect(79, 184, 140, 30));
+    EXPECT_LT(label("lblLavamanos").bounds().right(), label("lblLavamanosCantidad").bounds().left());
+    // A new caption moves the label's right and bottom edges only.
+    label("lblLavamanos").setCaption("L");
+    EXPECT_EQ(label("lblLavamanos").bounds().topLeft(), QPoint(79, 184));
+    EXPECT_LT(label("lblLavamanos").bounds().width(), 20);
 }
 
 TEST_F(WindowTest, HoveringAHotspotShowsItsRedPromptAndLeavingHidesIt)

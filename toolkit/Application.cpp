@@ -98,8 +98,7 @@ int Application::run()
     setIconFromResource();
     m_mainForm->show();
     QObject::connect(qApp, &QApplication::lastWindowClosed, qApp, &QApplication::quit);
-    QApplication::exec();
-    return 0;
+    return QApplication::exec();
 }
 
 void Application::reportError(const QString& message) const

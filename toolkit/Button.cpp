@@ -1,6 +1,7 @@
 #include "Button.h"
 
 #include "Form.h"
+#include "HandlerCall.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -17,10 +18,7 @@ Button::Button(Form& form, QString name, QRect bounds, const QString& caption, c
     m_button->setFont(font);
     m_button->setFocusPolicy(Qt::StrongFocus);
     m_button->installEventFilter(this);
-    QObject::connect(m_button, &QPushButton::clicked, this, [this] {
-        if (onClick)
-            onClick(*this);
-    });
+    QObject::connect(m_button, &QPushButton::clicked, this, [this] { callHandler(onClick, *this); });
 }
 
 bool Button::eventFilter(QObject* watched, QEvent* event)

@@ -23,6 +23,8 @@ public:
     QString senderName() const override { return m_name; }
 
     QRect bounds() const { return m_bounds; }
+    // Where the component takes the mouse: its rectangle, unless it says otherwise.
+    virtual QRect hitBounds() const { return m_bounds; }
     bool isVisible() const { return m_visible; }
     bool isEnabled() const { return m_enabled; }
 

@@ -55,7 +55,7 @@ std::unique_ptr<Component> makeLabel(Form& form, const ComponentDescription& c, 
 {
     const Properties& p = c.properties;
     const FontStyle style = styleOf(p, fonts).value_or(FontStyle{"MessageFont", 0, "clBtnText"});
-    auto label = std::make_unique<Label>(form, c.name, c.bounds().topLeft(), fontFor(style),
+    auto label = std::make_unique<Label>(form, c.name, c.bounds().topLeft(), fontFor(style), measureFor(style),
                                          colorOf(p, style.color, "font color"));
     label->setCaption(p.text("caption"));
     return label;

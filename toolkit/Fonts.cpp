@@ -1,7 +1,9 @@
 #include "Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHash>
+#include <cmath>
 
 namespace toolkit {
 
@@ -14,16 +16,34 @@ constexpr const char* kMessageFace = "Liberation Sans";
 constexpr int kMessagePixelSize = 12;
 constexpr const char* kMessageFontName = "MessageFont";
 
-const QHash<QString, QString>& substitutes()
+struct Substitute {
+    QString face;
+    // The line height and the space width of the face it stands for, in
+    // ems; 0 keeps the substitute's own.
+    double lineEms = 0;
+    double spaceEms = 0;
+};
+
+const QHash<QString, Substitute>& substitutes()
 {
-    // An icon font whose space is about 7 pixels at 24: DejaVu Sans Condensed
-    // comes closest among the packaged faces (75 pixels for 11 spaces).
-    static const QHash<QString, QString> table{
-        {"Segoe Fluent Icons", "DejaVu Sans Condensed"},
-        {"Sans", "Liberation Sans"},
-        {"Segoe UI", kMessageFace},
+    // An icon font whose space is 7 pixels at 24 and whose line is one em
+    // high. DejaVu Sans Condensed comes closest among the packaged faces (a
+    // space of 6.9 pixels, a line of 28): its spaces and lines are held to
+    // the icon font's, so that the invisible labels of spaces cover exactly
+    // what they were laid out to cover.
+    static const QHash<QString, Substitute> table{
+        {"Segoe Fluent Icons", {"DejaVu Sans Condensed", 1.0, 7.0 / 24.0}},
+        {"Sans", {"Liberation Sans"}},
+        {"Segoe UI", {kMessageFace}},
     };
     return table;
+}
+
+int pixelSizeOf(const FontStyle& style)
+{
+    // A negative height is the em height in pixels; a positive one is the
+    // whole cell, which this platform also treats as the pixel size.
+    return style.height != 0 ? std::abs(style.height) : kMessagePixelSize;
 }
 
 } // namespace
@@ -32,19 +52,31 @@ QString resolvedFace(const QString& name)
 {
     if (name == kMessageFontName)
         return kMessageFace;
-    if (QFontDatabase::hasFamily(name))
+    if (QFontDatabase::hasFamily(name) || !substitutes().contains(name))
         return name;
-    return substitutes().value(name, name);
+    return substitutes().value(name).face;
 }
 
 QFont fontFor(const FontStyle& style)
 {
     QFont font(resolvedFace(style.name));
-    // A negative height is the em height in pixels; a positive one is the
-    // whole cell, which this platform also treats as the pixel size.
-    const int pixels = style.height != 0 ? std::abs(style.height) : kMessagePixelSize;
-    font.setPixelSize(pixels);
+    font.setPixelSize(pixelSizeOf(style));
     return font;
+}
+
+TextMeasure measureFor(const FontStyle& style)
+{
+    const QFont font = fontFor(style);
+    TextMeasure measure{QFontMetrics(font).height(), 0};
+    if (font.family() == style.name || !substitutes().contains(style.name))
+        return measure;
+    const Substitute& substitute = substitutes()[style.name];
+    const int pixels = pixelSizeOf(style);
+    if (substitute.lineEms > 0)
+        measure.lineHeight = static_cast<int>(std::lround(substitute.lineEms * pixels));
+    if (substitute.spaceEms > 0)
+        measure.extraPerSpace = substitute.spaceEms * pixels - QFontMetricsF(font).horizontalAdvance(' ');
+    return measure;
 }
 
 QFont messageFont()

@@ -13,6 +13,15 @@ namespace toolkit {
 // fontconfig's matching.
 QFont fontFor(const FontStyle& style);
 
+// How text in that style measures: the height of its line, and what each
+// space adds to the font's own advance. A substitute measures as the face it
+// stands for where the two differ; what is drawn is the substitute's own.
+struct TextMeasure {
+    int lineHeight = 0;
+    qreal extraPerSpace = 0;
+};
+TextMeasure measureFor(const FontStyle& style);
+
 // The system message font, face and size: the font of buttons and message boxes.
 QFont messageFont();
 

@@ -4,10 +4,13 @@
 #include "ComponentFactory.h"
 #include "DescriptionReader.h"
 #include "FormError.h"
+#include "HandlerCall.h"
 #include "Image.h"
 #include "SystemColors.h"
 
 #include <QFile>
+#include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -168,7 +171,7 @@ int Form::hitTest(int x, int y) const
 {
     for (int i = static_cast<int>(m_components.size()) - 1; i >= 0; --i) {
         const Component& c = *m_components[i];
-        if (!c.isWindowed() && c.isVisible() && c.isEnabled() && c.bounds().contains(x, y))
+        if (!c.isWindowed() && c.isVisible() && c.isEnabled() && c.hitBounds().contains(x, y))
             return i;
     }
     return MouseRouter::kNone;
@@ -181,8 +184,7 @@ void Form::route(const MouseRouter::Message& message)
         Handler& handler = event.kind == MouseRouter::Event::Kind::Enter   ? c.onMouseEnter
                          : event.kind == MouseRouter::Event::Kind::Leave ? c.onMouseLeave
                                                                          : c.onClick;
-        if (handler)
-            handler(c);
+        callHandler(handler, c);
     }
 }
 
@@ -225,7 +227,23 @@ void Form::wheelEvent(QWheelEvent* e)
 
 void Form::leaveEvent(QEvent*)
 {
+    // A box opening over a still pointer is not the pointer leaving: what it
+    // hovers stays hovered until the box closes (messageClosed).
+    if (rect().contains(mapFromGlobal(QCursor::pos())))
+        return;
     route({MouseRouter::Message::Kind::LeftWindow});
+}
+
+void Form::messageClosed()
+{
+    // The pointer may have moved while the box was open: the form learns
+    // where it is now, and what it left is left only if it really did.
+    const QPoint global = QCursor::pos();
+    const QPoint local = mapFromGlobal(global);
+    if (rect().contains(local) && !childAt(local))  // on the form itself, not on one of its buttons
+        route({MouseRouter::Message::Kind::Move, local.x(), local.y()});
+    else
+        route({MouseRouter::Message::Kind::LeftWindow});
 }
 
 void Form::showEvent(QShowEvent* event)

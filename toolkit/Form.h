@@ -50,6 +50,10 @@ public:
         return *found;
     }
 
+    // A message box owned by the form has closed: the pointer is looked for
+    // where it is now.
+    void messageClosed();
+
     // Where the form opens, in screen pixels, before the platform's scaling.
     QPoint designedPosition() const { return m_designedPosition; }
 

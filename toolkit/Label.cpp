@@ -7,22 +7,44 @@
 
 namespace toolkit {
 
-Label::Label(Form& form, QString name, QPoint topLeft, QFont font, QColor color)
+Label::Label(Form& form, QString name, QPoint topLeft, QFont font, TextMeasure measure, QColor color)
     : Component(form, std::move(name), QRect(topLeft, QSize(0, 0)))
     , m_font(std::move(font))
+    , m_measure(measure)
     , m_color(color)
 {
     setCaption({});
 }
 
+QRect Label::extentOf(const QString& caption) const
+{
+    const qreal width = QFontMetricsF(m_font).horizontalAdvance(caption) + caption.count(' ') * m_measure.extraPerSpace;
+    return QRect(bounds().topLeft(), QSize(qRound(width), m_measure.lineHeight));
+}
+
+QRect Label::inkBounds() const
+{
+    return QRect(bounds().topLeft(), QSize(bounds().width(), std::max(m_measure.lineHeight, QFontMetrics(m_font).height())));
+}
+
 void Label::setCaption(const QString& caption)
 {
-    const bool changed = caption != m_caption;
+    if (caption == m_caption && !bounds().isNull())
+        return;
+    const QRect oldInk = inkBounds();
     m_caption = caption;
-    const QFontMetrics metrics(m_font);
-    setBounds(QRect(bounds().topLeft(), QSize(metrics.horizontalAdvance(m_caption), metrics.height())));
-    if (changed)
-        form().update(bounds());
+    setBounds(extentOf(m_caption));
+    form().update(oldInk.united(inkBounds()));
+}
+
+void Label::setSensitiveCaption(const QString& caption)
+{
+    m_sensitive = extentOf(caption);
+}
+
+QRect Label::hitBounds() const
+{
+    return m_sensitive.isEmpty() ? bounds() : bounds().united(m_sensitive);
 }
 
 void Label::paint(QPainter& painter) const

@@ -1,5 +1,7 @@
 #include "ShowMessage.h"
 
+#include "Form.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -57,6 +59,8 @@ void ShowMessage(const QString& text)
     box.setEscapeButton(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain button: the style would add a stock picture
     box.exec();
+    if (auto* form = qobject_cast<Form*>(owner))
+        form->messageClosed();
 }
 
 } // namespace toolkit

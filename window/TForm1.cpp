@@ -106,8 +106,10 @@ void TForm1::bindComponents()
         uso.usar = &component<Label>(hotspotOf(*uso.actividad));
         uso.cantidad = &component<Label>(totalOf(*uso.actividad));
         // Every hotspot, the tree's included, gets back its whole first extent
-        // when the pointer leaves it.
+        // when the pointer leaves it, and keeps it while its shorter prompt
+        // shows: the pointer anywhere over the item keeps the prompt steady.
         uso.textoOculto = uso.usar->caption();
+        uso.usar->setSensitiveCaption(uso.textoOculto);
     }
 }
 

@@ -132,6 +132,31 @@ xdotool key Return
 sleep 0.5
 shot
 check "Return restarts, since Reiniciar has the focus" isnt "$(pixel 988 140)" 000000
+
+# The right parts of the tree and the car lie beyond their prompts: they
+# still answer, and a click there draws their liters.
+click_at 250 427
+shot
+check "a click on the tree's right part draws 100 liters: a 12-pixel gauge" is "$(pixel 988 147)" 000000
+check "...and no more" isnt "$(pixel 988 149)" 000000
+click_at 1090 475
+shot
+check "a click on the car's rear light draws 200 more: a 38-pixel gauge" is "$(pixel 988 173)" 000000
+check "...and no more" isnt "$(pixel 988 175)" 000000
+
+# A refused use keeps its prompt while the box is open and after it.
+click_at 1000 475
+xdotool click 1
+check "the car is refused when the tank is short" wait_for_box
+sleep 0.3
+shot
+check "the car's prompt shows while the refusal is open" at_least "$(red_pixels 872 464 140 24)" 40
+xdotool windowfocus --sync "$(message_box)" 2>/dev/null || true
+xdotool key Return
+check "Return dismisses the refusal" wait_box_gone
+sleep 0.3
+shot
+check "the car's prompt still shows after it, the pointer never having left" at_least "$(red_pixels 872 464 140 24)" 40
 stop_program
 
 # --- at 144 DPI -----------------------------------------------------------

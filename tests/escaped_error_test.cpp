@@ -1,0 +1,89 @@
+// An error that escapes an event handler stops at the handler: the standard
+// error box says what went wrong, OK goes on, Abort ends the program.
+
+#include "Application.h"
+#include "Form.h"
+#include "HandlerCall.h"
+#include "Label.h"
+#include "SceneDriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+// A form whose one handler changes its label and then fails.
+class TThrowing : public toolkit::Form {
+public:
+    TThrowing() : Form("TThrowing")
+    {
+        registerHandler("lblUnoClick", [this](toolkit::Sender&) {
+            ++clicks;
+            component<toolkit::Label>("lblUno").setCaption("cambiado");
+            throw std::runtime_error("la prueba falla a propósito");
+        });
+    }
+    int clicks = 0;
+};
+
+// Once the error box is up, checks its text and presses one of its buttons.
+void pressInErrorBox(QMessageBox::StandardButton button, QString* text)
+{
+    QTimer::singleShot(20, [button, text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            pressInErrorBox(button, text);  // not up yet
+            return;
+        }
+        *text = box->text();
+        box->button(button)->click();
+    });
+}
+
+TEST(EscapedError, OkGoesOnWithWhatTheHandlerHadChanged)
+{
+    TThrowing form;
+    form.create();
+    form.show();
+    SceneDriver driver(form);
+    QString shown;
+    pressInErrorBox(QMessageBox::Ok, &shown);
+    testing::internal::CaptureStderr();
+    driver.click({15, 15});
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("la prueba falla a propósito"))) << qPrintable(shown);
+    EXPECT_NE(printed.find("an event handler failed"), std::string::npos) << printed;
+    EXPECT_EQ(form.component<toolkit::Label>("lblUno").caption(), "cambiado");
+
+    // The program goes on: the next click reaches the handler again.
+    pressInErrorBox(QMessageBox::Ok, &shown);
+    testing::internal::CaptureStderr();
+    driver.click({15, 15});
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(form.clicks, 2);
+}
+
+TEST(EscapedError, AbortEndsTheRunWithANonZeroStatus)
+{
+    int argc = 0;
+    toolkit::Application application(argc, nullptr);  // the running QApplication is reused
+    TThrowing* form = nullptr;
+    ASSERT_TRUE(application.createForm(form));
+    QString shown;
+    SceneDriver driver(*form);
+    QTimer::singleShot(20, form, [&] {
+        pressInErrorBox(QMessageBox::Abort, &shown);
+        driver.click({15, 15});
+    });
+    testing::internal::CaptureStderr();
+    const int status = application.run();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, toolkit::kAbortedStatus);
+    EXPECT_FALSE(shown.isEmpty());
+}
+
+} // namespace

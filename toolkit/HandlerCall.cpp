@@ -1,0 +1,44 @@
+#include "HandlerCall.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <exception>
+
+namespace toolkit {
+
+namespace {
+
+void reportEscaped(const QString& what)
+{
+    std::fprintf(stderr, "%s: an event handler failed: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(what));
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
+                    QString::fromUtf8("El programa encontró un error: %1\n\n"
+                                      "Pulse OK para seguir usándolo o Abort para terminarlo.")
+                        .arg(what),
+                    QMessageBox::Ok | QMessageBox::Abort, QApplication::activeWindow());
+    box.setObjectName("EscapedError");
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    if (box.exec() == QMessageBox::Abort)
+        QCoreApplication::exit(kAbortedStatus);
+}
+
+} // namespace
+
+void callHandler(const Handler& handler, Sender& sender)
+{
+    if (!handler)
+        return;
+    try {
+        handler(sender);
+    } catch (const std::exception& error) {
+        reportEscaped(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        reportEscaped(QStringLiteral("un error sin descripción"));
+    }
+}
+
+} // namespace toolkit
