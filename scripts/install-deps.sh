@@ -7,7 +7,8 @@ set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
        librsvg2-bin fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra)
-test=(googletest libgtest-dev xvfb xdotool imagemagick x11-xserver-utils x11-utils)
+test=(googletest libgtest-dev xvfb xdotool imagemagick x11-xserver-utils x11-utils
+      dbus at-spi2-core python3-pyatspi)
 bench=(libbenchmark-dev libjpeg-turbo-progs time file)
 
 wanted=("${build[@]}")

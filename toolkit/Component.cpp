@@ -1,6 +1,8 @@
 #include "Component.h"
 
+#include "ComponentAccessible.h"
 #include "Form.h"
+#include "HandlerCall.h"
 
 namespace toolkit {
 
@@ -9,12 +11,28 @@ Component::Component(Form& form, QString name, QRect bounds)
 {
 }
 
+Component::~Component()
+{
+    forgetAccessible(*this);
+}
+
 void Component::setBounds(const QRect& bounds)
 {
     if (bounds == m_bounds)
         return;
     const QRect old = std::exchange(m_bounds, bounds);
     m_form.update(QRegion(old) | QRegion(bounds));
+}
+
+void Component::setAccessibleInfo(const AccessibleInfo& info)
+{
+    const AccessibleInfo old = std::exchange(m_accessible, info);
+    announceAccessibleChange(*this, old);
+}
+
+void Component::click()
+{
+    callHandler(onClick, *this);
 }
 
 } // namespace toolkit

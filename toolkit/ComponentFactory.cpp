@@ -58,12 +58,17 @@ std::unique_ptr<Component> makeLabel(Form& form, const ComponentDescription& c, 
     auto label = std::make_unique<Label>(form, c.name, c.bounds().topLeft(), fontFor(style), measureFor(style),
                                          colorOf(p, style.color, "font color"));
     label->setCaption(p.text("caption"));
+    // A label of words is read out as them; one of spaces is not there.
+    const QString words = label->caption().trimmed();
+    if (!words.isEmpty())
+        label->setAccessibleInfo({AccessibleInfo::Role::Text, words, {}, words});
     return label;
 }
 
 std::unique_ptr<Component> makeImage(Form& form, const ComponentDescription& c)
 {
     auto image = std::make_unique<Image>(form, c.name, c.bounds());
+    image->setAccessibleInfo({AccessibleInfo::Role::Picture});
     // Pictures always keep their proportions here.
     c.properties.ignore({"proportional"});
     const QString picture = c.pictureResource();

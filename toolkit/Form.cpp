@@ -3,6 +3,7 @@
 #include "Button.h"
 #include "ComponentFactory.h"
 #include "DescriptionReader.h"
+#include "FormAccessible.h"
 #include "FormError.h"
 #include "HandlerCall.h"
 #include "Image.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -54,6 +56,7 @@ Form::Form(QString className)
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installFormAccessibility();
 }
 
 Form::~Form() = default;
@@ -146,6 +149,28 @@ void Form::setTabOrder()
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
     if (!order.empty())
         order.front().second->setFocus();
+}
+
+void Form::registerKey(int key, const QString& component)
+{
+    m_keys.insert(key, component);
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    // Keys the focused button leaves alone come here. A key clicks its
+    // component once however long it is held, and never with Ctrl or Alt.
+    const Qt::KeyboardModifiers others = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const auto it = m_keys.constFind(event->key());
+    if (it == m_keys.constEnd() || others != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat())
+        return;
+    if (Component* c = findComponent(*it))
+        c->click();
 }
 
 void Form::registerHandler(const QString& name, Handler handler)

@@ -59,7 +59,10 @@ public:
 
 protected:
     void registerHandler(const QString& name, Handler handler);
+    // A key (Qt::Key_1, …; the keypad's too) that clicks a component as the mouse would.
+    void registerKey(int key, const QString& component);
 
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -81,6 +84,7 @@ private:
     QString m_name;
     QPoint m_designedPosition;
     QHash<QString, Handler> m_handlers;
+    QHash<int, QString> m_keys;
     Handler m_onCreate;
     std::vector<std::unique_ptr<Component>> m_components;
     MouseRouter m_router;

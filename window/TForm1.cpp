@@ -117,6 +117,7 @@ void TForm1::FormCreate(Sender&)
 {
     bindComponents();
     m_lblCapacidadTanque->setCaption(qText(textoDecimal(CAPACIDADTANQUE)));
+    describeForScreenReaders();
 }
 
 void TForm1::VaciarTanque(int litros)
@@ -136,6 +137,7 @@ void TForm1::usar(const Uso& uso)
     if (m_tanque.puedeSuministrar(litros))
         uso.cantidad->setCaption(qText(sumarAlTotal(uso.cantidad->caption().toStdString(), litros)));
     VaciarTanque(litros);
+    announceTotals();
 }
 
 void TForm1::btnReiniciarClick(Sender&)
@@ -145,6 +147,7 @@ void TForm1::btnReiniciarClick(Sender&)
     m_shapeVaciarTanque->setHeight(0);
     for (const Uso& uso : m_usos)
         uso.cantidad->setCaption(qText(textoDecimal(0)));
+    announceTotals();
 }
 
 void TForm1::btnCreditosClick(Sender&)

@@ -54,6 +54,10 @@ private:
     void registerHandlers();
     void bindComponents();
     void usar(const Uso& uso);
+    // What a screen reader is told: the components' roles and names, the
+    // keys that use the water, and the totals and the tank as they stand.
+    void describeForScreenReaders();
+    void announceTotals();
 
     Tanque m_tanque;  // one per process: the program has one window
     std::vector<Uso> m_usos;

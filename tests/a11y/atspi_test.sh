@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The program as a screen reader meets it: on a virtual X server with a
+# session bus and the AT-SPI registry, its accessibility tree read and used
+# over the bus (read_tree.py).
+#   atspi_test.sh PATH/TO/gotario
+set -euo pipefail
+program=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+for tool in Xvfb dbus-run-session xdotool /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "atspi_test: '$tool' is not installed (scripts/install-deps.sh test)"; exit 1; }
+done
+/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
+    || { echo "atspi_test: the AT-SPI bindings are not installed (python3-pyatspi)"; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "atspi_test: the virtual X server did not start:"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
+# Accessibility on, as a desktop with a screen reader running has it.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+
+# Debian's own Python, which carries the AT-SPI bindings.
+# Inside a session bus of its own: the AT-SPI bus and registry start on demand.
+dbus-run-session -- bash -c '
+    "$1" >"$2/program.log" 2>&1 &
+    app=$!
+    id=$(timeout 10 xdotool search --sync --onlyvisible --name "^Gotario$" | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    status=0
+    timeout 60 /usr/bin/python3 "$3/read_tree.py" "$X" "$Y" || status=$?
+    kill "$app" 2>/dev/null || true
+    wait "$app" 2>/dev/null || true
+    [ "$status" -eq 0 ] || cat "$2/program.log"
+    exit "$status"
+' atspi "$program" "$work" "$here"

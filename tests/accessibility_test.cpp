@@ -1,0 +1,188 @@
+// What a screen reader is told of the main window, read through Qt's own
+// accessibility interfaces, and the keys that use the water.
+
+#include "WindowFixture.h"
+
+#include "Actividades.h"
+#include "Button.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class Accessibility : public WindowTest {
+protected:
+    QAccessibleInterface* window() { return QAccessible::queryAccessibleInterface(form.get()); }
+
+    // The window's child of that name; null when there is none.
+    QAccessibleInterface* child(const QString& name)
+    {
+        for (int i = 0; i < window()->childCount(); ++i) {
+            if (window()->child(i)->text(QAccessible::Name) == name)
+                return window()->child(i);
+        }
+        return nullptr;
+    }
+
+    QStringList childNames()
+    {
+        QStringList names;
+        for (int i = 0; i < window()->childCount(); ++i)
+            names << window()->child(i)->text(QAccessible::Name);
+        return names;
+    }
+};
+
+struct Expected {
+    const char* name;
+    QAccessible::Role role;
+    const char* value;
+    const char* description;
+};
+
+TEST_F(Accessibility, EachPaintedComponentHasItsRoleNameAndValue)
+{
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(window()->role(), QAccessible::Window);
+    EXPECT_EQ(window()->text(QAccessible::Name), "Gotario");
+    const Expected table[] = {
+        {"Dibujo de una casa con cocina, lavadero y baño, un árbol y un auto", QAccessible::Graphic, "", ""},
+        {"Inodoro: 0 litros", QAccessible::StaticText, "0", ""},
+        {"Inodoro", QAccessible::StaticText, "Inodoro", ""},
+        {"Ducha: usar 65 litros", QAccessible::Button, "", "tecla 2"},
+        {"Inodoro: usar 6 litros", QAccessible::Button, "", "tecla 1"},
+        {"Tanque: quedan 650 litros", QAccessible::ProgressBar, "650", ""},
+        {"Reiniciar", QAccessible::Button, "", ""},
+        {"Dibujo del tanque de agua de la casa", QAccessible::Graphic, "", ""},
+        {"Patio: usar 100 litros", QAccessible::Button, "", "tecla 3"},
+        {"Lavarropa: usar 75 litros", QAccessible::Button, "", "tecla 5"},
+        {"Lavamanos: usar 30 litros", QAccessible::Button, "", "tecla 6"},
+        {"Auto: usar 200 litros", QAccessible::Button, "", "tecla 4"},
+        {"Cocina: usar 30 litros", QAccessible::Button, "", "tecla 7"},
+        {"Patio", QAccessible::StaticText, "Patio", ""},
+        {"Patio: 0 litros", QAccessible::StaticText, "0", ""},
+        {"Concientización sobre el consumo del agua", QAccessible::Heading, "", ""},
+        {"Información", QAccessible::Button, "", "tecla I"},
+        {"Créditos", QAccessible::Button, "", ""},
+    };
+    for (const Expected& e : table) {
+        QAccessibleInterface* c = child(QString::fromUtf8(e.name));
+        ASSERT_NE(c, nullptr) << e.name << " is not in " << qPrintable(childNames().join(" | "));
+        EXPECT_EQ(c->role(), e.role) << e.name;
+        EXPECT_EQ(c->text(QAccessible::Value), QString::fromUtf8(e.value)) << e.name;
+        EXPECT_EQ(c->text(QAccessible::Description), QString::fromUtf8(e.description)) << e.name;
+        EXPECT_EQ(c->parent(), window()) << e.name;
+        EXPECT_GE(window()->indexOfChild(c), 0) << e.name;
+    }
+    // Decoration is not there: the white cover and the gauge, and no hotspot twice.
+    EXPECT_EQ(window()->childCount(), 30 - 2) << qPrintable(childNames().join(" | "));
+    // The tank's level.
+    QAccessibleValueInterface* tank = child("Tanque: quedan 650 litros")->valueInterface();
+    ASSERT_NE(tank, nullptr);
+    EXPECT_EQ(tank->currentValue().toInt(), 650);
+    EXPECT_EQ(tank->maximumValue().toInt(), 650);
+    EXPECT_EQ(tank->minimumValue().toInt(), 0);
+}
+
+TEST_F(Accessibility, ChildrenComeInTheWindowsOrderWithTheirExtentsOnScreen)
+{
+    const QStringList names = childNames();
+    EXPECT_LT(names.indexOf("Inodoro: 0 litros"), names.indexOf("Ducha: usar 65 litros"));
+    EXPECT_LT(names.indexOf("Reiniciar"), names.indexOf("Patio: usar 100 litros"));
+    EXPECT_EQ(names.last(), QString::fromUtf8("Créditos"));
+    for (const Actividad& a : actividades()) {
+        const QString name = QString::fromUtf8(a.nombre.data(), int(a.nombre.size())) + ": usar " +
+                             QString::number(a.litros) + " litros";
+        const QRect extent = label(TForm1::hotspotOf(a)).hitBounds();
+        EXPECT_EQ(child(name)->rect(), QRect(form->mapToGlobal(extent.topLeft()), extent.size())) << qPrintable(name);
+    }
+    EXPECT_EQ(child("Ducha: usar 65 litros")->rect().size(), QSize(77, 24));
+}
+
+// The change events themselves reach a screen reader only through a platform
+// bridge: the test on a real accessibility bus checks them.
+TEST_F(Accessibility, PressingAUseDoesWhatAClickDoesAndChangesTheNamesAndValues)
+{
+    QAccessibleInterface* ducha = child("Ducha: usar 65 litros");
+    ASSERT_NE(ducha->actionInterface(), nullptr);
+    EXPECT_EQ(ducha->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    ducha->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QApplication::processEvents();
+    EXPECT_EQ(caption("lblDuchaCantidad"), "65");
+    EXPECT_EQ(caption("lblCapacidadTanque"), "585");
+    ASSERT_NE(child("Ducha: 65 litros"), nullptr);
+    EXPECT_EQ(child("Tanque: quedan 585 litros")->valueInterface()->currentValue().toInt(), 585);
+
+    // The information icon's press shows the information text.
+    child("Información")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QApplication::processEvents();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("Se intenta concientizar"));
+}
+
+struct KeyCase {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    const char* total;  // the one total that changes, or none
+    int litros;
+};
+
+TEST_F(Accessibility, TheKeysOneToSevenAndIUseTheWaterAndShowTheInformation)
+{
+    const KeyCase cases[] = {
+        {Qt::Key_1, Qt::NoModifier, "lblInodoroCantidad", 6},      {Qt::Key_2, Qt::NoModifier, "lblDuchaCantidad", 65},
+        {Qt::Key_3, Qt::NoModifier, "lblPatioCantidad", 100},      {Qt::Key_4, Qt::KeypadModifier, "lblAutoCantidad", 200},
+        {Qt::Key_5, Qt::KeypadModifier, "lblLavarropaCantidad", 75}, {Qt::Key_6, Qt::NoModifier, "lblLavamanosCantidad", 30},
+        {Qt::Key_7, Qt::KeypadModifier, "lblCocinaCantidad", 30},  {Qt::Key_2, Qt::ControlModifier, nullptr, 0},
+        {Qt::Key_8, Qt::NoModifier, nullptr, 0},
+    };
+    form->activateWindow();
+    QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+    int left = 650;
+    for (const KeyCase& k : cases) {
+        std::map<QString, QString> before;
+        for (const Actividad& a : actividades())
+            before[TForm1::totalOf(a)] = caption(TForm1::totalOf(a));
+        QTest::keyClick(focused, Qt::Key(k.key), k.modifiers);
+        left -= k.litros;
+        for (const Actividad& a : actividades()) {
+            const QString total = TForm1::totalOf(a);
+            const int grew = caption(total).toInt() - before[total].toInt();
+            EXPECT_EQ(grew, k.total && total == k.total ? k.litros : 0) << k.key << " " << qPrintable(total);
+        }
+        EXPECT_EQ(caption("lblCapacidadTanque"), QString::number(left)) << k.key;
+    }
+    EXPECT_TRUE(messages.isEmpty());
+    QTest::keyClick(focused, Qt::Key_I);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("Se intenta concientizar"));
+    EXPECT_EQ(form->focusWidget(), &form->component<toolkit::Button>("btnReiniciar").widget())
+        << "the painted components never take the focus";
+}
+
+TEST_F(Accessibility, WhileABoxIsOpenTheKeysDoNothingInTheWindow)
+{
+    toolkit::setMessagePresenter({});
+    form->activateWindow();
+    bool boxSeen = false;
+    QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        boxSeen = box != nullptr;
+        if (!box)
+            return;
+        QTest::keyClick(box, Qt::Key_2);
+        QTest::keyClick(box, Qt::Key_I);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::keyClick(form.get(), Qt::Key_I);
+    EXPECT_TRUE(boxSeen);
+    EXPECT_EQ(caption("lblDuchaCantidad"), "0");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "one box, closed";
+}
+
+} // namespace

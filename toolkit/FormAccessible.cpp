@@ -1,0 +1,80 @@
+#include "FormAccessible.h"
+
+#include "Button.h"
+#include "ComponentAccessible.h"
+#include "Form.h"
+
+#include <QPushButton>
+
+namespace toolkit {
+
+namespace {
+
+QAccessibleInterface* formFactory(const QString&, QObject* object)
+{
+    if (auto* form = qobject_cast<Form*>(object))
+        return new FormAccessible(*form);
+    return nullptr;
+}
+
+} // namespace
+
+FormAccessible::FormAccessible(Form& form) : QAccessibleWidget(&form, QAccessible::Window) {}
+
+Form& FormAccessible::form() const
+{
+    return *static_cast<Form*>(widget());
+}
+
+QList<QAccessibleInterface*> FormAccessible::children() const
+{
+    QList<QAccessibleInterface*> list;
+    for (const auto& c : form().components()) {
+        QAccessibleInterface* interface = nullptr;
+        if (const auto* button = dynamic_cast<const Button*>(c.get()))
+            interface = QAccessible::queryAccessibleInterface(&button->widget());
+        else
+            interface = accessibleOf(*c);
+        if (interface)
+            list.append(interface);
+    }
+    return list;
+}
+
+int FormAccessible::childCount() const
+{
+    return static_cast<int>(children().size());
+}
+
+QAccessibleInterface* FormAccessible::child(int index) const
+{
+    const QList<QAccessibleInterface*> list = children();
+    return index >= 0 && index < list.size() ? list[index] : nullptr;
+}
+
+int FormAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    return static_cast<int>(children().indexOf(const_cast<QAccessibleInterface*>(child)));
+}
+
+QAccessibleInterface* FormAccessible::childAt(int x, int y) const
+{
+    // The topmost first, as the mouse finds them.
+    const QList<QAccessibleInterface*> list = children();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if ((*it)->rect().contains(x, y))
+            return *it;
+    }
+    return nullptr;
+}
+
+void installFormAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(formFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace toolkit

@@ -1,0 +1,68 @@
+// The main window as a screen reader reads it, in Spanish: the seven uses as
+// buttons, each also pressed by its key, the table of totals, the tank as a
+// level of liters left, the title and the pictures.
+
+#include "TForm1.h"
+
+#include "Image.h"
+#include "Label.h"
+#include "Shape.h"
+#include "TextoDecimal.h"
+
+using toolkit::AccessibleInfo;
+using Role = toolkit::AccessibleInfo::Role;
+
+namespace {
+
+QString qText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString litros(int cantidad)
+{
+    return qText(textoDecimal(cantidad)) + (cantidad == 1 ? " litro" : " litros");
+}
+
+// The keys of the uses, in the order of the table of totals.
+constexpr int kTeclas[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7};
+
+} // namespace
+
+void TForm1::describeForScreenReaders()
+{
+    for (std::size_t i = 0; i < m_usos.size() && i < std::size(kTeclas); ++i) {
+        const Uso& uso = m_usos[i];
+        const QString numero = QString::number(i + 1);
+        uso.usar->setAccessibleInfo({Role::Button,
+                                     qText(uso.actividad->nombre) + ": usar " + litros(uso.actividad->litros),
+                                     "tecla " + numero});
+        // Where the pointer finds it: its whole hidden extent.
+        uso.usar->setAccessibleExtent(uso.usar->hitBounds());
+        registerKey(kTeclas[i], uso.usar->name());
+    }
+    auto& titulo = component<toolkit::Label>("lblTitulo");
+    titulo.setAccessibleInfo({Role::Heading, QString(titulo.caption()).remove(QChar(0x279C)).trimmed()});
+    component<toolkit::Image>("imgFondo").setAccessibleInfo(
+        {Role::Picture, "Dibujo de una casa con cocina, lavadero y baño, un árbol y un auto"});
+    component<toolkit::Image>("imgTanque").setAccessibleInfo({Role::Picture, "Dibujo del tanque de agua de la casa"});
+    component<toolkit::Image>("imgInformacion").setAccessibleInfo({Role::Button, "Información", "tecla I"});
+    registerKey(Qt::Key_I, "imgInformacion");
+    // The liters left and the gauge are one thing to a listener: the tank.
+    m_lblCapacidadTanque->setAccessibleExtent(
+        m_lblCapacidadTanque->bounds().united(QRect(m_shapeVaciarTanque->bounds().topLeft(),
+                                                    QSize(m_shapeVaciarTanque->bounds().width(), ALTURAINDICADOR))));
+    announceTotals();
+}
+
+void TForm1::announceTotals()
+{
+    for (const Uso& uso : m_usos) {
+        const QString total = uso.cantidad->caption();
+        uso.cantidad->setAccessibleInfo(
+            {Role::Text, qText(uso.actividad->nombre) + ": " + litros(leerDecimal(total.toStdString()).value_or(0)), {}, total});
+    }
+    const int quedan = m_tanque.litrosRestantes();
+    m_lblCapacidadTanque->setAccessibleInfo(
+        {Role::Level, "Tanque: quedan " + litros(quedan), {}, qText(textoDecimal(quedan)), quedan, CAPACIDADTANQUE});
+}
