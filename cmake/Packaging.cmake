@@ -40,7 +40,7 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The libraries come from dpkg-shlibdeps. The layout's metrics rely on these
 # fonts: without them "Lavamanos" runs into its total and the title's arrow
 # reaches under the information icon. Without Qt's Wayland plugin a Wayland
-# session without X could not open the window at all.
+# desktop without X could not open the window at all.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, fonts-dejavu-extra, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

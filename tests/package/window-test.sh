@@ -37,11 +37,24 @@ if [ ! -s "$work/display" ]; then
     echo "FAIL - Xvfb did not start"
     exit 1
 fi
-export DISPLAY=":$(head -1 "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
+display=$(head -1 "$work/display")
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
 
 "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
-window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Gotario$' 2>/dev/null | head -1 || true)
+window=""
+for _ in $(seq 150); do
+    window=$(xdotool search --onlyvisible --name '^Gotario$' 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+        status=0
+        wait "$app_pid" || status=$?
+        app_pid=""
+        echo "       the program ended, with status $status, before its window showed"
+        break
+    fi
+    sleep 0.1
+done
 check "$(basename "$program") opens its window, captioned Gotario" test -n "$window"
 if [ -n "$window" ]; then
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -50,9 +63,11 @@ if [ -n "$window" ]; then
     class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"$/\1/p')
     check "the window's class is the desktop entry's StartupWMClass" is "$class" "$wm_class"
 fi
-kill "$app_pid" 2>/dev/null || true
-wait "$app_pid" 2>/dev/null || true
-app_pid=""
+if [ -n "$app_pid" ]; then
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=""
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "the program said:"
