@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Gotario needs and this machine lacks.
-#   install-deps.sh build   to build and run the program
-#   install-deps.sh test    also to run every test, the end-to-end ones included
-#   install-deps.sh bench   also to run the benchmarks
+#   install-deps.sh build    to build and run the program
+#   install-deps.sh package  also to make its Debian package
+#   install-deps.sh test     also to run every test, the end-to-end and package ones included
+#   install-deps.sh bench    also to run the benchmarks
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
-       librsvg2-bin fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra)
+       librsvg2-bin fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra qt6-wayland)
+package=(dpkg-dev file binutils)
 test=(googletest libgtest-dev xvfb xdotool imagemagick x11-xserver-utils x11-utils
-      dbus at-spi2-core python3-pyatspi)
+      dbus at-spi2-core python3-pyatspi
+      desktop-file-utils appstream reuse lintian "${package[@]}")
 bench=(libbenchmark-dev libjpeg-turbo-progs time file)
 
 wanted=("${build[@]}")
 for group in "$@"; do
     case "$group" in
         build) ;;
+        package) wanted+=("${package[@]}") ;;
         test) wanted+=("${test[@]}") ;;
         bench) wanted+=("${test[@]}" "${bench[@]}") ;;
-        *) echo "install-deps.sh: unknown group '$group' (build, test or bench)" >&2; exit 2 ;;
+        *) echo "install-deps.sh: unknown group '$group' (build, package, test or bench)" >&2; exit 2 ;;
     esac
 done
 

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Gotario developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package as scripts/package.sh makes it: lintian finds no error
+# and no warning other than those the README explains, and the package holds
+# exactly the installed files plus its copyright and changelog, a stripped
+# program that starts, the project's version and the dependencies the program
+# needs.
+#   package-test.sh SOURCE_DIR BUILD_DIR VERSION FILE_LIST...
+set -euo pipefail
+
+source_dir=$1 build=$2 version=$3
+shift 3
+file_lists=("$@")
+for tool in lintian dpkg-deb file; do
+    command -v "$tool" >/dev/null || { echo "'$tool' is not installed (scripts/install-deps.sh test)"; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+check() {  # check WHAT CONDITION...
+    local what=$1; shift
+    if "$@"; then echo "ok   - $what"; else echo "FAIL - $what"; failures=$((failures + 1)); fi
+}
+is() { [ "$1" = "$2" ] || { echo "       got '$1', expected '$2'"; return 1; }; }
+
+if ! "$source_dir/scripts/package.sh" "$build" >"$work/package.log" 2>&1; then
+    tail -40 "$work/package.log"
+    echo "FAIL - scripts/package.sh did not make the package"
+    exit 1
+fi
+deb=$(tail -1 "$work/package.log")
+echo "package: $deb"
+
+# --- lintian ---------------------------------------------------------------
+# Warnings the README explains under "Installing": this package is not an
+# upload to Debian, so it closes no request-for-packaging bug.
+explained_warnings=(initial-upload-closes-no-bugs)
+lintian --info --display-info "$deb" >"$work/lintian.log" 2>&1 || true
+grep -E '^[EWI]: ' "$work/lintian.log" || true
+no_lintian_errors() { ! grep -q '^E: ' "$work/lintian.log"; }
+unexplained_warnings() {
+    local tag found=0
+    for tag in $(sed -n 's/^W: [^ ]* \([^ ]*\).*/\1/p' "$work/lintian.log" | sort -u); do
+        printf '%s\n' "${explained_warnings[@]}" | grep -qx "$tag" || { echo "       $tag"; found=1; }
+    done
+    return "$found"
+}
+check "lintian reports no error" no_lintian_errors
+check "lintian reports no warning the README does not explain" unexplained_warnings
+
+# --- contents --------------------------------------------------------------
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | sort >"$work/packaged"
+cat "${file_lists[@]}" | grep -v -e '^#' -e '^$' | sort >"$work/expected"
+same_files() {
+    diff -u --label expected --label packaged "$work/expected" "$work/packaged" && return 0
+    echo "       (+ packaged but not expected, - expected but not packaged)"
+    return 1
+}
+check "the package holds exactly the expected files" same_files
+
+dpkg-deb -x "$deb" "$work/root"
+check "the program is stripped" grep -q ', stripped' <(file -L "$work/root/usr/bin/gotario")
+# Built with Debian's hardening flags, which the test build lacks: it must still start.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$work"/root/usr/share/applications/*.desktop)
+check "the packaged program opens its window" \
+    "$(dirname "$0")/window-test.sh" "$work/root/usr/bin/gotario" "$wm_class"
+check "the copyright file is in the machine-readable format" \
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    <(head -1 "$work/root/usr/share/doc/gotario/copyright")
+check "the changelog's latest entry is this version" \
+    grep -q "^gotario ($version-[0-9]*) " <(gzip -dc "$work/root/usr/share/doc/gotario/changelog.Debian.gz" | head -1)
+
+# --- control fields --------------------------------------------------------
+field() { dpkg-deb -f "$deb" "$1"; }
+check "the package is named gotario" is "$(field Package)" gotario
+check "its version is the project's" grep -qx "$version-[0-9]*" <<<"$(field Version)"
+check "its section is education" is "$(field Section)" education
+check "its maintainer has a name and an address" grep -qE '^[^<]+ <[^@>]+@[^>]+>$' <<<"$(field Maintainer)"
+check "its description has a summary and a long text" test "$(field Description | wc -l)" -ge 3
+depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
+for package in fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra qt6-wayland libqt6widgets6 libc6; do
+    check "it depends on $package" grep -qx "$package" <<<"$depends"
+done
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures package checks failed"
+    exit 1
+fi
+echo "all package checks passed"
