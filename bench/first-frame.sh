@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Gotario developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Whole-process benchmark of the first frame: gotario-render from process
 # start to its end, the frame rendered in full but not encoded (the time
 # measured is the start-up's, not a PNG encoder's), paired in alternating runs

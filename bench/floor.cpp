@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Gotario developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of the first-frame benchmark: the same work as gotario-render
 // with nothing of ours in it. A bare Qt Widgets window of the same size, with
 // one line of text and two push buttons, rendered once and written as PNG

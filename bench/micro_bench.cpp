@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Gotario developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Micro-benchmarks: decoding and fitting each picture, a hover update (the
 // prompt's caption set and the damaged region repainted), and a click with
 // its gauge and label update. Run offscreen.

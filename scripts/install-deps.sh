@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Gotario developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that Gotario needs and this machine lacks.
 #   install-deps.sh build    to build and run the program
 #   install-deps.sh package  also to make its Debian package
@@ -6,7 +11,7 @@
 #   install-deps.sh bench    also to run the benchmarks
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
+build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
        librsvg2-bin fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra qt6-wayland)
 package=(dpkg-dev file binutils)
 test=(googletest libgtest-dev xvfb xdotool imagemagick x11-xserver-utils x11-utils

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Gotario developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the program alone (installing what the build needs) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

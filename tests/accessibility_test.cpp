@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Gotario developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader is told of the main window, read through Qt's own
 // accessibility interfaces, and the keys that use the water.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Gotario developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An error that escapes an event handler stops at the handler: the standard
 // error box says what went wrong, OK goes on, Abort ends the program.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Gotario developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The seven hotspots as a user meets them: each answers over its whole
 // extent, credits only its own total, and keeps its prompt while a refusal
 // is on screen.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Gotario developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main of the test programs that need a windowing system: Qt's offscreen
 // platform unless another is asked for, set up exactly as the program is.
 #include "Application.h"

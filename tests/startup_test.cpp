@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Gotario developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's start-up, run as the program runs it: the pictures decode on
 // their own thread while the platform starts and the window is built, for
 // the device-pixel ratio the screen gives (QT_SCALE_FACTOR, or the X
@@ -65,8 +69,10 @@ TEST(StartUp, TheCopiesAreThePicturesFittedAtTheScreensRatio)
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    const toolkit::PicturePrefetch pictures(TForm1::kClassName);
     toolkit::Application application(argc, argv);
+    // The window's pictures decode on a thread of their own while the
+    // platform starts and the window is built.
+    const toolkit::PicturePrefetch pictures(TForm1::kClassName);
     application.setRequireDerivedFormResource(true);
     application.setScaled(true);
     application.initialize();

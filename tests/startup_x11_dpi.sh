@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Gotario developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The start-up test on a real X server whose screen says 144 and then 192
 # DPI: the device-pixel ratio is known only once the platform has started,
 # and still no picture is decoded twice.

@@ -1,10 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Gotario developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Application.h"
 
 #include "Fonts.h"
+#include "ForeignDestruction.h"
 #include "Form.h"
 #include "FormError.h"
 #include "PicturePrefetch.h"
 #include "ShowMessage.h"
+#include "StartEnvironment.h"
 #include "SystemColors.h"
 
 #include <QApplication>
@@ -18,7 +24,22 @@
 
 namespace toolkit {
 
-Application::Application(int& argc, char** argv) : m_argc(argc), m_argv(argv) {}
+namespace {
+
+QByteArray programOf(int argc, char** argv)
+{
+    if (argc < 1 || !argv || !argv[0])
+        return "gotario";
+    const QByteArray path(argv[0]);
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv) : m_argc(argc), m_argv(argv)
+{
+    dropUnusableScaleFactor(programOf(argc, argv));
+}
 
 Application::~Application()
 {
@@ -41,7 +62,11 @@ void Application::initialize()
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     // A screen of 144 DPI scales by exactly 1.5, not rounded to 2.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    m_app = std::make_unique<QApplication>(m_argc, m_argv);
+    {
+        const DisplayFailureGuard noDisplayIsASentence(programOf(m_argc, m_argv));
+        m_app = std::make_unique<QApplication>(m_argc, m_argv);
+    }
+    watchForeignDestruction();
     // One look everywhere, independent of the desktop's theme.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(lightPalette());

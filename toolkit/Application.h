@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Gotario developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QString>
@@ -15,11 +19,15 @@ class Form;
 // exists) and the program ends non-zero without showing a window.
 class Application {
 public:
+    // Makes the environment safe for the windowing system (an unusable
+    // QT_SCALE_FACTOR is dropped): make it before any other thread starts.
     Application(int& argc, char** argv);
     ~Application();
 
     void setRequireDerivedFormResource(bool required);
     void setScaled(bool scaled);
+    // Connects to the windowing system; with no display to connect to, the
+    // program ends with a sentence saying so and status 1.
     void initialize();
 
     // Creates and builds a form; the first one becomes the main window.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Gotario developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // JPEG pictures through libjpeg-turbo's public interface. libjpeg reports
 // errors by longjmp, so decode() below holds no object with a destructor
 // between setjmp and the end of decoding; buffers are made by the caller or

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Gotario developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PNG pictures through libpng. libpng reports errors by longjmp, so the
 // decoding functions below hold no object with a destructor between setjmp
 // and the end of decoding; buffers are made by the caller.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Gotario developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Builds the main window exactly as the program does, offscreen unless told
 // otherwise, performs the given uses (hovering and clicking each hotspot or
 // button), paints one frame and writes it as PNG.
@@ -45,8 +49,10 @@ int main(int argc, char** argv)
     // while it changes.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const toolkit::PicturePrefetch pictures(TForm1::kClassName);
     toolkit::Application application(argc, argv);
+    // The window's pictures decode on a thread of their own while the
+    // platform starts and the window is built.
+    const toolkit::PicturePrefetch pictures(TForm1::kClassName);
     application.setRequireDerivedFormResource(true);
     application.setScaled(true);
     application.initialize();

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Gotario developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Encodes a picture rendered from its SVG source in the stored form the
 // window's description carries.
 //

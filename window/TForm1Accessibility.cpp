@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Gotario developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as a screen reader reads it, in Spanish: the seven uses as
 // buttons, each also pressed by its key, the table of totals, the tank as a
 // level of liters left, the title and the pictures.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Gotario developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program as a screen reader meets it: on a virtual X server with a
 # session bus and the AT-SPI registry, its accessibility tree read and used
 # over the bus (read_tree.py).

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Gotario developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the running program's accessibility tree as a screen reader does,
 over the AT-SPI bus, and checks what a blind pupil is told and can do.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Gotario developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # End to end: the real program on a virtual X server, driven with real pointer
 # and key events, its window read back from screenshots.
 #   e2e.sh PATH/TO/gotario

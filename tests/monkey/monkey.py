@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Gotario developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A seeded monkey: random real pointer and key events on the running program
+(moves, clicks, double-clicks, other buttons, Tab, Return, Space, Escape,
+digits and letters, the message boxes included), in batches. After every
+batch it checks that the program is alive, that at most one box is open and,
+reading the program's state from its accessibility tree and its gauge from
+the screen, that the seven totals add up to 650 minus the liters left, that
+each total is a multiple of its use's liters and that the gauge is as high
+as the liters drawn make it. A failure names its seed and event index.
+
+    monkey.py PID WINDOW_ID WINDOW_X WINDOW_Y SEED EVENTS
+"""
+import os
+import random
+import subprocess
+import sys
+import time
+
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+CAPACITY = 650
+GAUGE_SPAN = 84
+LITERS = {"Inodoro": 6, "Ducha": 65, "Patio": 100, "Auto": 200, "Lavarropa": 75, "Lavamanos": 30, "Cocina": 30}
+BATCH = 40
+KEYS = ["Tab", "Return", "space", "Escape"] + [str(d) for d in range(10)] + ["KP_1", "KP_4", "KP_7"] \
+    + list("aeiIoqxz")
+
+pid, window, wx, wy, seed, count = (int(a) for a in sys.argv[1:])
+rng = random.Random(seed)
+
+
+def fail(index, what):
+    print(f"FAIL at event {index} of seed {seed}: {what}")
+    print(f"replay: monkey.sh {seed} {index + 1}")
+    sys.exit(1)
+
+
+def pump(seconds=0.0):
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if time.time() >= end:
+            return
+        time.sleep(0.02)
+
+
+def find_app():
+    for _ in range(100):
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_process_id() == pid:
+                return app
+        pump(0.1)
+    return None
+
+
+def children(node):
+    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
+
+
+def boxes():
+    """The program's message boxes: its windows captioned with its name, but
+    for its main window (xdotool matches names regardless of case)."""
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", "^gotario$"],
+                         capture_output=True, text=True).stdout.split()
+    return [w for w in out if int(w) != window]
+
+
+def state(app):
+    """The totals and the liters left, as a screen reader reads them."""
+    frame = next(c for c in children(app) if c.get_role_name() == "frame")
+    totals, left = {}, None
+    for c in children(frame):
+        name = c.get_name() or ""
+        use, _, rest = name.partition(": ")
+        if use in LITERS and rest.endswith(" litros") and not rest.startswith("usar"):
+            totals[use] = int(rest.split()[0])
+        if use == "Tanque":
+            left = int(Atspi.Value.get_current_value(c))
+    return totals, left
+
+
+def gauge_rows():
+    """The rows of the gauge that show black, read from the screen."""
+    shot = subprocess.run(["import", "-window", "root", "-crop", f"1x84+{wx + 988}+{wy + 136}", "+repage",
+                           "-depth", "8", "txt:-"], capture_output=True, text=True).stdout
+    return sum(1 for line in shot.splitlines()[1:] if "#000000" in line)
+
+
+def event(index):
+    """One random event, as xdotool words."""
+    kind = rng.random()
+    x = rng.randint(-40, 1169 + 40)
+    y = rng.randint(-40, 583 + 40)
+    if kind < 0.45:
+        return ["mousemove", str(wx + x), str(wy + y)]
+    if kind < 0.65:
+        return ["mousemove", str(wx + x), str(wy + y), "click", "1"]
+    if kind < 0.72:
+        return ["mousemove", str(wx + x), str(wy + y), "click", "--repeat", "2", "--delay", "60", "1"]
+    if kind < 0.77:
+        return ["click", rng.choice(["2", "3", "4", "5"])]
+    return ["key", rng.choice(KEYS)]
+
+
+app = find_app()
+if app is None:
+    fail(0, "the program is not on the accessibility bus")
+index = 0
+open_since = None
+while index < count:
+    words = []
+    first = index
+    for _ in range(min(BATCH, count - index)):
+        words += event(index)
+        index += 1
+    subprocess.run(["xdotool"] + words, check=False)
+    pump(0.15)
+    if subprocess.run(["kill", "-0", str(pid)]).returncode != 0:
+        fail(index - 1, "the program is gone")
+    open_boxes = boxes()
+    if len(open_boxes) > 1:
+        names = [subprocess.run(["xdotool", "getwindowname", w], capture_output=True, text=True).stdout.strip()
+                 for w in open_boxes]
+        fail(index - 1, f"{len(open_boxes)} boxes are open at once: {names}")
+    if open_boxes:
+        # A box that stays open too long is answered, as a pupil would.
+        open_since = open_since if open_since is not None else first
+        if index - open_since > 4 * BATCH:
+            subprocess.run(["xdotool", "windowfocus", "--sync", open_boxes[0], "key", "Return"], check=False)
+            pump(0.3)
+            open_since = None
+        continue  # the window takes no input meanwhile; its state is read once the box is gone
+    open_since = None
+    totals, left = state(app)
+    if len(totals) != len(LITERS) or left is None:
+        fail(index - 1, f"the tree does not show every total and the tank: {totals}, {left}")
+    used = CAPACITY - left
+    if sum(totals.values()) != used:
+        fail(index - 1, f"the totals {totals} add up to {sum(totals.values())}, but {used} liters were drawn")
+    for use, total in totals.items():
+        if total % LITERS[use]:
+            fail(index - 1, f"{use} shows {total} liters, not a multiple of {LITERS[use]}")
+    expected = GAUGE_SPAN * used // CAPACITY
+    rows = gauge_rows()
+    if rows != expected:
+        fail(index - 1, f"the gauge shows {rows} rows for {used} liters drawn, not {expected}")
+print(f"{count} events of seed {seed}: no fault")

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Gotario developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The seeded monkey (monkey.py) on the real program, on a virtual X server
+# with a session bus and the AT-SPI registry, through which it reads the
+# program's state.
+#   monkey.sh PATH/TO/gotario SEED EVENTS
+set -euo pipefail
+program=$(realpath "$1")
+seed=$2
+events=$3
+here=$(dirname "$(realpath "$0")")
+for tool in Xvfb dbus-run-session xdotool import /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "monkey: '$tool' is not installed (scripts/install-deps.sh test)"; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "monkey: the virtual X server did not start:"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+dbus-run-session -- bash -c '
+    "$1" >"$2/program.log" 2>&1 &
+    app=$!
+    id=$(timeout 10 xdotool search --sync --onlyvisible --name "^Gotario$" | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    status=0
+    /usr/bin/python3 "$3/monkey.py" "$app" "$id" "$X" "$Y" "$4" "$5" || status=$?
+    kill "$app" 2>/dev/null || true
+    wait "$app" 2>/dev/null || true
+    [ "$status" -eq 0 ] || { echo "--- the program said:"; cat "$2/program.log"; }
+    exit "$status"
+' monkey "$program" "$work" "$here" "$seed" "$events"
