@@ -40,12 +40,9 @@ no_display "no DISPLAY and no WAYLAND_DISPLAY"
 no_display "a display with no server" DISPLAY=:7391
 no_display "an unknown platform" QT_QPA_PLATFORM=nonsense
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "environment_test: the virtual X server did not start:"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")" QT_QPA_PLATFORM=xcb
+source "$(dirname "$(realpath "$0")")/lib/virtual-display.sh"
+start_virtual_display "$work" || exit 1
+export QT_QPA_PLATFORM=xcb
 
 # Starts the program, waits for its window; sets app and window.
 start() {

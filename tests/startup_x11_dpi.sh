@@ -18,14 +18,9 @@ xvfb_pid=""
 cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
-# The server writes its display number once it is ready; -noreset keeps the
-# resources xrdb sets after xrdb itself leaves.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "startup_x11_dpi: the virtual X server did not start:"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
+source "$(dirname "$(realpath "$0")")/lib/virtual-display.sh"
+start_virtual_display "$work" || exit 1
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
 unset QT_SCALE_FACTOR
 
 for dpi in 144 192; do

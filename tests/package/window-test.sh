@@ -28,17 +28,9 @@ check() {  # check WHAT CONDITION...
 }
 is() { [ "$1" = "$2" ] || { echo "       got '$1', expected '$2'"; return 1; }; }
 
-# Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-if [ ! -s "$work/display" ]; then
-    cat "$work/xvfb.log"
-    echo "FAIL - Xvfb did not start"
-    exit 1
-fi
-display=$(head -1 "$work/display")
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
+source "$(dirname "$(realpath "$0")")/../lib/virtual-display.sh"
+start_virtual_display "$work" || { echo "FAIL - Xvfb did not start"; exit 1; }
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
 
 "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
