@@ -36,6 +36,7 @@ struct Shared {
     std::mutex mutex;
     std::condition_variable changed;
     bool running = false;    // a prefetch exists
+    bool withIcon = false;   // and decodes the application icon
     bool stopping = false;   // its owner is going: decode nothing more
     std::optional<qreal> ratio;
     bool planned = false;    // `copies` holds every copy there will be
@@ -126,19 +127,21 @@ QImage takeCopy(Copy&& copy)
 
 } // namespace
 
-PicturePrefetch::PicturePrefetch(const QString& formClass)
+PicturePrefetch::PicturePrefetch(const QString& formClass, Icon icon)
 {
+    const bool withIcon = icon == Icon::Decoded;
     Shared& s = shared();
     {
         std::lock_guard lock(s.mutex);
         s.running = true;
+        s.withIcon = withIcon;
         s.stopping = false;
         s.ratio.reset();
         s.planned = false;
     }
-    m_thread = std::thread([this, formClass] {
+    m_thread = std::thread([this, formClass, withIcon] {
         try {
-            run(formClass);
+            run(formClass, withIcon);
         } catch (...) {
             giveUp(std::current_exception());
         }
@@ -160,14 +163,14 @@ PicturePrefetch::~PicturePrefetch()
     s.icon.reset();
 }
 
-void PicturePrefetch::run(QString formClass)
+void PicturePrefetch::run(QString formClass, bool withIcon)
 {
     Shared& s = shared();
     const std::vector<Planned> pictures = picturesOf(formClass);
     std::unique_lock lock(s.mutex);
     // The icon needs no screen: it is decoded while the screen is not known
     // yet, or else after the pictures, which the first frame waits for.
-    const bool iconFirst = !s.ratio;
+    const bool iconFirst = withIcon && !s.ratio;
     if (iconFirst)
         decodeIcon(lock);
     s.changed.wait(lock, [&] { return s.ratio || s.stopping; });
@@ -193,8 +196,7 @@ void PicturePrefetch::run(QString formClass)
         s.copies[keys[i]] = std::move(copy);
         s.changed.notify_all();
     }
-    // A frame rendered for no screen ends without it.
-    if (!iconFirst && !s.stopping)
+    if (withIcon && !iconFirst && !s.stopping)
         decodeIcon(lock);
 }
 
@@ -262,8 +264,10 @@ QImage PicturePrefetch::takeApplicationIcon()
 {
     Shared& s = shared();
     std::unique_lock lock(s.mutex);
-    if (!s.running)
+    if (!s.running || !s.withIcon) {
+        lock.unlock();
         return decodeApplicationIcon();
+    }
     s.changed.wait(lock, [&] { return s.icon.has_value() || s.stopping; });
     if (!s.icon)
         return {};

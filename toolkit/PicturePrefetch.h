@@ -26,7 +26,9 @@ namespace toolkit {
 // exist yet) and never paints. Its destructor waits for it.
 class PicturePrefetch {
 public:
-    explicit PicturePrefetch(const QString& formClass);
+    // With the icon or without it: a frame rendered for no screen never needs it.
+    enum class Icon { Decoded, Left };
+    explicit PicturePrefetch(const QString& formClass, Icon icon = Icon::Decoded);
     ~PicturePrefetch();
     PicturePrefetch(const PicturePrefetch&) = delete;
     PicturePrefetch& operator=(const PicturePrefetch&) = delete;
@@ -40,8 +42,8 @@ public:
     // failed to decode rethrows its error here.
     static std::optional<QImage> take(const QString& picture, QSize drawn);
 
-    // The application icon, decoded by the prefetch when one runs, here
-    // otherwise.
+    // The application icon, decoded by the prefetch when one runs with it,
+    // here otherwise.
     static QImage takeApplicationIcon();
 
     // How many copies were made and not taken: none, when the window drew
@@ -49,7 +51,7 @@ public:
     static int untaken();
 
 private:
-    void run(QString formClass);
+    void run(QString formClass, bool withIcon);
     static void decodeIcon(std::unique_lock<std::mutex>& lock);
     static void giveUp(std::exception_ptr error);
 

@@ -51,8 +51,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     toolkit::Application application(argc, argv);
     // The window's pictures decode on a thread of their own while the
-    // platform starts and the window is built.
-    const toolkit::PicturePrefetch pictures(TForm1::kClassName);
+    // platform starts and the window is built; a frame for no screen needs
+    // no icon.
+    const toolkit::PicturePrefetch pictures(TForm1::kClassName, toolkit::PicturePrefetch::Icon::Left);
     application.setRequireDerivedFormResource(true);
     application.setScaled(true);
     application.initialize();
