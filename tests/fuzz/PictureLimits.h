@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Gotario developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QSize>
+#include <QtGlobal>
+
+namespace fuzz {
+
+// The largest picture a form accepts: beyond it a decoder refuses the picture
+// from its header, before allocating anything. The reference decodes apply
+// the same limit, so that both sides refuse such a picture.
+constexpr qint64 kMaxPicturePixels = 100'000'000;
+constexpr int kMaxPictureSide = 32'767;
+
+// The largest picture the harnesses decode and compare. Larger ones within
+// the limit are skipped on both sides, so that each input stays fast.
+constexpr qint64 kComparedPixels = 4'000'000;
+
+enum class SizeClass {
+    Compared,     // decoded on both sides and compared
+    Skipped,      // within the limit but too large to compare fast
+    BeyondLimit,  // must be refused
+};
+
+inline SizeClass classify(QSize declared)
+{
+    const qint64 pixels = qint64(declared.width()) * declared.height();
+    if (declared.width() > kMaxPictureSide || declared.height() > kMaxPictureSide || pixels > kMaxPicturePixels)
+        return SizeClass::BeyondLimit;
+    return pixels > kComparedPixels ? SizeClass::Skipped : SizeClass::Compared;
+}
+
+} // namespace fuzz
