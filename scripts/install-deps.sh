@@ -3,12 +3,15 @@
 #   install-deps.sh build   to build and run the program
 #   install-deps.sh test    also to run every test, the end-to-end ones included
 #   install-deps.sh bench   also to run the benchmarks
+#   install-deps.sh asan    also to build with clang's sanitizers and run the fuzzers
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
        librsvg2-bin fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra)
 test=(googletest libgtest-dev xvfb xdotool imagemagick x11-xserver-utils x11-utils)
 bench=(libbenchmark-dev libjpeg-turbo-progs time file)
+# libclang-rt-dev carries clang's sanitizer runtimes and libFuzzer.
+asan=(clang libclang-rt-dev)
 
 wanted=("${build[@]}")
 for group in "$@"; do
@@ -16,7 +19,8 @@ for group in "$@"; do
         build) ;;
         test) wanted+=("${test[@]}") ;;
         bench) wanted+=("${test[@]}" "${bench[@]}") ;;
-        *) echo "install-deps.sh: unknown group '$group' (build, test or bench)" >&2; exit 2 ;;
+        asan) wanted+=("${test[@]}" "${asan[@]}") ;;
+        *) echo "install-deps.sh: unknown group '$group' (build, test, bench or asan)" >&2; exit 2 ;;
     esac
 done
 
