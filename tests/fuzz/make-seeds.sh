@@ -2,12 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Gotario developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Makes the fuzzers' seed corpus in tests/fuzz/corpus again: small pictures
+# Makes the fuzzers' seeds in tests/fuzz/corpus again: small pictures
 # rendered from the program's own SVG sources, in the samplings, modes, colour
-# types and depths the decoders must handle, the window's description, and the
-# inputs that once broke the decoders (../shared/bad-inputs beside the
-# repository, when it is there). The files are kept in the tree; run this only
-# to change them.
+# types and depths the decoders must handle, and the window's descriptions.
+# The files it does not make, the inputs that once broke the decoders, are
+# left as they are. The seeds are kept in the tree; run this only to change
+# them.
 #   make-seeds.sh PATH/TO/picture-encoder
 # Needs rsvg-convert (librsvg2-bin), convert (imagemagick), cjpeg and
 # wrjpgcom (libjpeg-turbo-progs).
@@ -23,7 +23,6 @@ done
 corpus=tests/fuzz/corpus
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-rm -rf "$corpus"
 mkdir -p "$corpus/jpeg" "$corpus/png" "$corpus/description"
 
 # Odd sizes, so that partial MCUs, chroma edges and last rows are met.
@@ -103,14 +102,5 @@ printf '%s' '{"class": "TForm", "name": "Form", "left": 0, "top": 0, "clientWidt
     ' "components": [{"name": "lbl\u001b[31mRed\nline", "kind": "TLabel", "left": 0, "top": 0, "width": 1,' \
     ' "height": 1, "colour": "clRed"}]}' >"$description/name_with_escape_and_newline.json"
 
-# --- the inputs that once broke the decoders --------------------------------
-bad=../shared/bad-inputs
-if [ -d "$bad" ]; then
-    cp "$bad"/jpeg_*.jpg "$corpus/jpeg/"
-    cp "$bad"/png_*.png "$corpus/png/"
-    cp "$bad"/description_*.json "$corpus/description/"
-else
-    echo "make-seeds: $bad is not there; the corpus lacks the inputs that once broke the decoders" >&2
-fi
 chmod 644 "$corpus"/*/*
 du -sh "$corpus"
