@@ -19,5 +19,6 @@ started=$SECONDS
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 ctest --preset asan -j2 || status=1
+cat build/asan/tests/fuzz/runs/*/summary.txt 2>/dev/null || true
 echo "test.sh: the sanitizer build and its tests took $((SECONDS - started)) s"
 exit "$status"
