@@ -70,6 +70,10 @@ bool decode(QByteArrayView file, QSize* size, unsigned char** rows, char* messag
         return false;
     }
     png_set_read_fn(png, &source, readBytes);
+    // The pixels depend on no ancillary chunk but tRNS: the others are
+    // skipped unread. Read as libpng reads them by default, one that declares
+    // a length of gigabytes is allocated whole before it is found cut short.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(png, info);
     *size = QSize(static_cast<int>(png_get_image_width(png, info)), static_cast<int>(png_get_image_height(png, info)));
     if (rows) {

@@ -18,7 +18,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 passed=0 failed=0
 for file in "${files[@]}"; do
-    if "$harness" -timeout=60 -rss_limit_mb=2048 -artifact_prefix="$scratch/" "$file" >"$scratch/log" 2>&1; then
+    # The limits of run-fuzzer.sh, with more time for a slow machine.
+    if "$harness" -timeout=60 -rss_limit_mb=2048 -malloc_limit_mb=1024 -artifact_prefix="$scratch/" "$file" >"$scratch/log" 2>&1; then
         passed=$((passed + 1))
     else
         failed=$((failed + 1))

@@ -18,10 +18,12 @@ log=$out/fuzz.log summary=$out/summary.txt
 rm -f "$summary"
 
 # -timeout: an input that takes longer than that is a finding (a hang).
-# -rss_limit_mb: so is one that needs more memory, or asks for it in one go.
+# -rss_limit_mb: so is one that makes the process use more memory, and
+# -malloc_limit_mb one that asks for more than 1 GB in one go: the most a form
+# needs at once is a picture at the size limit, 400 MB.
 status=0
 "$harness" -max_total_time="$seconds" -max_len="$max_len" -dict="$dictionary" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$out/findings/" "$out/corpus" "$seeds" >"$log" 2>&1 || status=$?
+    -malloc_limit_mb=1024 -print_final_stats=1 -artifact_prefix="$out/findings/" "$out/corpus" "$seeds" >"$log" 2>&1 || status=$?
 
 final_stat() { sed -n "s/^stat::$1: *//p" "$log" | tail -1; }
 if [ "$status" -ne 0 ]; then
