@@ -5,6 +5,7 @@
 
 #include <QSize>
 #include <QtGlobal>
+#include <string>
 
 namespace fuzz {
 
@@ -23,6 +24,14 @@ enum class SizeClass {
     Skipped,      // within the limit but too large to compare fast
     BeyondLimit,  // must be refused
 };
+
+// Why a picture of that declared size is refused.
+inline std::string beyondLimit(QSize declared)
+{
+    return "it declares " + std::to_string(declared.width()) + " x " + std::to_string(declared.height())
+           + " pixels, beyond the limit of " + std::to_string(kMaxPicturePixels) + " pixels or "
+           + std::to_string(kMaxPictureSide) + " on a side";
+}
 
 inline SizeClass classify(QSize declared)
 {

@@ -107,7 +107,7 @@ ReferencePicture decodePngReference(QByteArrayView file)
     picture.size = size;
     switch (classify(size)) {
     case SizeClass::BeyondLimit:
-        picture.why = "it declares more pixels than a form accepts";
+        picture.why = beyondLimit(size);
         return picture;
     case SizeClass::Skipped:
         picture.outcome = ReferencePicture::Outcome::Skipped;
