@@ -9,6 +9,7 @@
 #   install-deps.sh package  also to make its Debian package
 #   install-deps.sh test     also to run every test, the end-to-end and package ones included
 #   install-deps.sh bench    also to run the benchmarks
+#   install-deps.sh asan     also to build with clang's sanitizers and run the fuzzers
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
@@ -18,6 +19,8 @@ test=(googletest libgtest-dev xvfb xdotool imagemagick x11-xserver-utils x11-uti
       dbus at-spi2-core python3-pyatspi
       desktop-file-utils appstream reuse lintian "${package[@]}")
 bench=(libbenchmark-dev libjpeg-turbo-progs time file)
+# libclang-rt-dev carries clang's sanitizer runtimes and libFuzzer.
+asan=(clang libclang-rt-dev)
 
 wanted=("${build[@]}")
 for group in "$@"; do
@@ -26,7 +29,8 @@ for group in "$@"; do
         package) wanted+=("${package[@]}") ;;
         test) wanted+=("${test[@]}") ;;
         bench) wanted+=("${test[@]}" "${bench[@]}") ;;
-        *) echo "install-deps.sh: unknown group '$group' (build, package, test or bench)" >&2; exit 2 ;;
+        asan) wanted+=("${test[@]}" "${asan[@]}") ;;
+        *) echo "install-deps.sh: unknown group '$group' (build, package, test, bench or asan)" >&2; exit 2 ;;
     esac
 done
 

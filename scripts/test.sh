@@ -6,9 +6,24 @@
 
 # Builds Gotario with its tests (installing what they need) and runs every test:
 # the offscreen window tests and the end-to-end ones under a virtual X server.
+# Twice: in the normal build, and in the sanitizer build (clang, AddressSanitizer
+# and UndefinedBehaviorSanitizer), which also replays the fuzzers' corpus and
+# fuzzes each harness for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh test
+scripts/install-deps.sh test asan
+
+status=0
+started=$SECONDS
 cmake --preset test >/dev/null
 cmake --build --preset test
-ctest --preset test -j2
+ctest --preset test -j2 || status=1
+echo "test.sh: the normal build and its tests took $((SECONDS - started)) s"
+
+started=$SECONDS
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+ctest --preset asan -j2 || status=1
+cat build/asan/tests/fuzz/runs/*/summary.txt 2>/dev/null || true
+echo "test.sh: the sanitizer build and its tests took $((SECONDS - started)) s"
+exit "$status"

@@ -15,7 +15,6 @@ for tool in Xvfb xdotool import convert xrdb xprop; do
 done
 
 work=$(mktemp -d)
-display=":$((90 + RANDOM % 500))"
 app_pid=""
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
@@ -24,11 +23,24 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Our own X server: with -displayfd it takes a display number that no other
+# server holds and writes it to file descriptor 3 once it accepts clients, so
+# the tests never drive someone else's server.
 # -noreset: otherwise the pointer jumps back to the centre whenever the last client leaves.
-Xvfb "$display" -screen 0 1600x1000x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -noreset -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+display="" why="it gave no display number within 10 seconds"
+for _ in $(seq 100); do
+    grep -qx '[0-9]\+' "$work/display" 2>/dev/null && { display=$(cat "$work/display"); break; }
+    kill -0 "$xvfb_pid" 2>/dev/null || { why="it ended before it gave a display number"; break; }
+    sleep 0.1
+done
+if [ -z "$display" ]; then
+    echo "e2e: the virtual X server (Xvfb) did not start: $why. Its output:"
+    cat "$work/xvfb.log"
+    exit 1
+fi
+export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
 
 failures=0
