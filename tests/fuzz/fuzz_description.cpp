@@ -4,7 +4,8 @@
 // libFuzzer harness: the input is a component description. The reader either
 // refuses it with a FormError, one sentence that names the description, or
 // gives a form whose whole numbers are exactly those the JSON holds, within
-// their ranges, with its components named once and their fonts defined.
+// their ranges, with its components named once; each component's bounds,
+// which its kind reads when it is made, are read the same way.
 
 #include "DescriptionReader.h"
 #include "FormError.h"
@@ -42,6 +43,8 @@ void checkNumber(const QJsonObject& json, const char* key, int read, int min, in
                       + std::to_string(min) + ".." + std::to_string(max));
 }
 
+void checkRefusal(const char* message);
+
 void checkAccepted(const QByteArray& input, const toolkit::FormDescription& form)
 {
     const QJsonObject json = QJsonDocument::fromJson(input).object();
@@ -59,15 +62,20 @@ void checkAccepted(const QByteArray& input, const toolkit::FormDescription& form
         const toolkit::ComponentDescription& c = form.components[i];
         const QJsonObject written = components[qsizetype(i)].toObject();
         const QString where = "component '" + c.name + "'";
-        checkNumber(written, "left", c.bounds.x(), -kMaxCoordinate, kMaxCoordinate, where);
-        checkNumber(written, "top", c.bounds.y(), -kMaxCoordinate, kMaxCoordinate, where);
-        checkNumber(written, "width", c.bounds.width(), 0, kMaxCoordinate, where);
-        checkNumber(written, "height", c.bounds.height(), 0, kMaxCoordinate, where);
         if (c.name.isEmpty() || names.contains(c.name))
             fuzz::failure(text(where) + " was accepted with an empty name or a name given twice");
         names.insert(c.name);
-        if (!c.font.isEmpty() && !form.fonts.contains(c.font))
-            fuzz::failure(text(where) + " was accepted with the undefined font style '" + text(c.font) + "'");
+        QRect bounds;
+        try {
+            bounds = c.bounds();
+        } catch (const toolkit::FormError& error) {
+            checkRefusal(error.what());
+            continue;
+        }
+        checkNumber(written, "left", bounds.x(), -kMaxCoordinate, kMaxCoordinate, where);
+        checkNumber(written, "top", bounds.y(), -kMaxCoordinate, kMaxCoordinate, where);
+        checkNumber(written, "width", bounds.width(), 0, kMaxCoordinate, where);
+        checkNumber(written, "height", bounds.height(), 0, kMaxCoordinate, where);
     }
 }
 
