@@ -58,13 +58,26 @@ struct Header {
 void begin(png_structp png, png_infop info, Header* header)
 {
     png_set_read_fn(png, png_get_error_ptr(png), readBytes);
+    // No ancillary chunk changes a pixel drawn here, and one may declare
+    // gigabytes of text: all are skipped unread but the transparency.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(png, info);
     header->width = static_cast<int>(png_get_image_width(png, info));
     header->height = static_cast<int>(png_get_image_height(png, info));
     header->interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
-    const QByteArray tooLarge = pictureSizeProblem(header->width, header->height);
-    if (!tooLarge.isEmpty())
-        png_error(png, tooLarge.constData());
+    // The message is copied out first: png_error jumps over every destructor.
+    auto* reader = static_cast<Reader*>(png_get_error_ptr(png));
+    bool tooLarge = false;
+    {
+        const QByteArray problem = pictureSizeProblem(header->width, header->height);
+        if (!problem.isEmpty()) {
+            std::strncpy(reader->message, problem.constData(), kMessageSize - 1);
+            reader->message[kMessageSize - 1] = '\0';
+            tooLarge = true;
+        }
+    }
+    if (tooLarge)
+        png_longjmp(png, 1);
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
