@@ -23,24 +23,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Our own X server: with -displayfd it takes a display number that no other
-# server holds and writes it to file descriptor 3 once it accepts clients, so
-# the tests never drive someone else's server.
-# -noreset: otherwise the pointer jumps back to the centre whenever the last client leaves.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -noreset -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display="" why="it gave no display number within 10 seconds"
-for _ in $(seq 100); do
-    grep -qx '[0-9]\+' "$work/display" 2>/dev/null && { display=$(cat "$work/display"); break; }
-    kill -0 "$xvfb_pid" 2>/dev/null || { why="it ended before it gave a display number"; break; }
-    sleep 0.1
-done
-if [ -z "$display" ]; then
-    echo "e2e: the virtual X server (Xvfb) did not start: $why. Its output:"
-    cat "$work/xvfb.log"
-    exit 1
-fi
-export DISPLAY=":$display"
+source "$(dirname "$(realpath "$0")")/../lib/virtual-display.sh"
+start_virtual_display "$work" || exit 1
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
 
 failures=0
