@@ -37,7 +37,7 @@ void TForm1::describeForScreenReaders()
 {
     for (std::size_t i = 0; i < m_usos.size() && i < std::size(kTeclas); ++i) {
         const Uso& uso = m_usos[i];
-        const QString numero = QString::number(i + 1);
+        const QString numero = qText(textoDecimal(static_cast<int>(i) + 1));
         uso.usar->setAccessibleInfo({Role::Button,
                                      qText(uso.actividad->nombre) + ": usar " + litros(uso.actividad->litros),
                                      "tecla " + numero});
