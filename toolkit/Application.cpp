@@ -66,14 +66,15 @@ void Application::initialize()
         const DisplayFailureGuard noDisplayIsASentence(programOf(m_argc, m_argv));
         m_app = std::make_unique<QApplication>(m_argc, m_argv);
     }
+    // The screen is known now: the pictures decode for its device-pixel
+    // ratio while the rest starts.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    PicturePrefetch::setDevicePixelRatio(screen ? screen->devicePixelRatio() : 1.0);
     watchForeignDestruction();
     // One look everywhere, independent of the desktop's theme.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(lightPalette());
     QApplication::setFont(messageFont());
-    // The screen is known now: the pictures decode for its device-pixel ratio.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    PicturePrefetch::setDevicePixelRatio(screen ? screen->devicePixelRatio() : 1.0);
 }
 
 void Application::setIconFromResource()
