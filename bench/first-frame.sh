@@ -57,22 +57,19 @@ djpeg -outfile /dev/null "$jpeg"
 
 programs=(render floor djpeg)
 [ -n "$other" ] && programs+=(other)
-run() {  # run NAME SCALE
-    case "$1" in
-        render) QT_SCALE_FACTOR=$2 elapsed_us "$render" --no-write ;;
-        floor) QT_SCALE_FACTOR=$2 elapsed_us "$floor" --no-write ;;
-        other) QT_SCALE_FACTOR=$2 elapsed_us $other "$out/other.png" ;;
-        djpeg) elapsed_us djpeg -outfile /dev/null "$jpeg" ;;
+# measured MEASURE NAME SCALE: one run of a program at a device-pixel ratio,
+# measured by elapsed_us or peak_kib.
+measured() {
+    local measure=$1 name=$2 scale=$3
+    case "$name" in
+        render) QT_SCALE_FACTOR=$scale "$measure" "$render" --no-write ;;
+        floor) QT_SCALE_FACTOR=$scale "$measure" "$floor" --no-write ;;
+        other) QT_SCALE_FACTOR=$scale "$measure" $other "$out/other.png" ;;
+        djpeg) "$measure" djpeg -outfile /dev/null "$jpeg" ;;
     esac
 }
-memory() {  # memory NAME SCALE
-    case "$1" in
-        render) QT_SCALE_FACTOR=$2 peak_kib "$render" --no-write ;;
-        floor) QT_SCALE_FACTOR=$2 peak_kib "$floor" --no-write ;;
-        other) QT_SCALE_FACTOR=$2 peak_kib $other "$out/other.png" ;;
-        djpeg) peak_kib djpeg -outfile /dev/null "$jpeg" ;;
-    esac
-}
+run() { measured elapsed_us "$@"; }    # run NAME SCALE
+memory() { measured peak_kib "$@"; }  # memory NAME SCALE
 label() {
     case "$1" in
         render) echo "gotario-render" ;;

@@ -36,9 +36,9 @@ QByteArray programOf(int argc, char** argv)
 
 } // namespace
 
-Application::Application(int& argc, char** argv) : m_argc(argc), m_argv(argv)
+Application::Application(int& argc, char** argv) : m_argc(argc), m_argv(argv), m_program(programOf(argc, argv))
 {
-    dropUnusableScaleFactor(programOf(argc, argv));
+    dropUnusableScaleFactor(m_program);
 }
 
 Application::~Application()
@@ -63,7 +63,7 @@ void Application::initialize()
     // A screen of 144 DPI scales by exactly 1.5, not rounded to 2.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     {
-        const DisplayFailureGuard noDisplayIsASentence(programOf(m_argc, m_argv));
+        const DisplayFailureGuard noDisplayIsASentence(m_program);
         m_app = std::make_unique<QApplication>(m_argc, m_argv);
     }
     // The screen is known now: the pictures decode for its device-pixel

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 
@@ -57,6 +58,7 @@ private:
 
     int& m_argc;
     char** m_argv;
+    QByteArray m_program;  // the executable's name, for what is printed before the application object exists
     bool m_scaled = true;
     std::unique_ptr<QApplication> m_app;
     std::unique_ptr<Form> m_mainForm;

@@ -22,7 +22,6 @@ public:
 
     void setCaption(const QString& caption);
     const QString& caption() const { return m_caption; }
-    const QFont& font() const { return m_font; }
 
     // The label takes the mouse over the extent of this caption too, whatever
     // caption it shows: a hidden label keeps its whole extent while a

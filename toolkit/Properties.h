@@ -24,7 +24,6 @@ public:
     // `where` names the object in errors ("component 'lblDucha'"); `source` the description.
     Properties(QJsonObject object, QString where, QString source);
 
-    const QString& where() const { return m_where; }
     QStringList keys() const { return m_object.keys(); }
 
     QString text(const QString& key, const QString& fallback = {}) const;
