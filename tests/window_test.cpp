@@ -18,7 +18,7 @@ const QString kNoWater = "No hay agua suficiente";
 TEST_F(WindowTest, StartsWithAFullTankAndEmptyTotals)
 {
     EXPECT_EQ(form->windowTitle(), "Gotario");
-    EXPECT_EQ(form->size(), QSize(1169, 583));
+    EXPECT_EQ(form->size(), inWindow(QRect(0, 0, 1169, 583)).size());
     EXPECT_EQ(form->designedPosition(), QPoint(107, 81));
     EXPECT_EQ(form->components().size(), 30u);
     EXPECT_EQ(caption("lblCapacidadTanque"), "650");
@@ -37,7 +37,7 @@ TEST_F(WindowTest, NonLabelComponentsStandAtTheirDesignedPlaces)
     for (const auto& [name, rect] : places)
         EXPECT_EQ(form->findComponent(name)->bounds(), rect) << name;
     const auto& credits = form->component<toolkit::Button>("btnCreditos").widget();
-    EXPECT_EQ(credits.geometry(), QRect(1088, 551, 75, 25));
+    EXPECT_EQ(credits.geometry(), inWindow(QRect(1088, 551, 75, 25)));
     EXPECT_EQ(credits.text(), QString::fromUtf8("Créditos"));
 }
 
@@ -181,7 +181,8 @@ TEST_F(WindowTest, TheGaugeGrowsFromTheTopOverTheTankBody)
     use("lblUsarDucha");  // 77 liters in all: 9 rows, black across the body's whole width
     image = driver->render();
     const int top = static_cast<int>(std::lround(136 * ratio()));
-    const int rows = static_cast<int>(std::lround(9 * ratio()));
+    // Its edges are rounded to device pixels, its height with them.
+    const int rows = static_cast<int>(std::lround((136 + 9) * ratio())) - top;
     for (int x : {944, 948, 988, 1027, 1031}) {
         const int dx = static_cast<int>(x * ratio());
         EXPECT_TRUE(isBlack(image.pixelColor(dx, top))) << x;
@@ -273,7 +274,8 @@ TEST_F(WindowTest, ResizingMovesNothingAndShowsTheButtonFace)
     EXPECT_EQ(label("lblUsarDucha").bounds(), hotspot);
     const QImage image = driver->render();
     EXPECT_EQ(pixelAt(image, 1400, 700), QColor(240, 240, 240));
-    EXPECT_EQ(form->component<toolkit::Button>("btnCreditos").widget().geometry().topLeft(), QPoint(1088, 551));
+    EXPECT_EQ(form->component<toolkit::Button>("btnCreditos").widget().geometry().topLeft(),
+              inWindow(QRect(1088, 551, 75, 25)).topLeft());
 }
 
 } // namespace

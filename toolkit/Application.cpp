@@ -38,7 +38,7 @@ QByteArray programOf(int argc, char** argv)
 
 Application::Application(int& argc, char** argv) : m_argc(argc), m_argv(argv), m_program(programOf(argc, argv))
 {
-    dropUnusableScaleFactor(m_program);
+    m_zoom = takeScaleFactor(m_program);
 }
 
 Application::~Application()
@@ -69,7 +69,9 @@ void Application::initialize()
     // The screen is known now: the pictures decode for its device-pixel
     // ratio while the rest starts.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    PicturePrefetch::setDevicePixelRatio(screen ? screen->devicePixelRatio() : 1.0);
+    if (screen && screen->depth() < kLeastColourDepth)
+        endOnScreenTooFewColours(m_program, screen->depth());
+    PicturePrefetch::setDevicePixelRatio((screen ? screen->devicePixelRatio() : 1.0) * m_zoom);
     watchForeignDestruction();
     // One look everywhere, independent of the desktop's theme.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
@@ -114,12 +116,7 @@ int Application::run()
 {
     if (!m_mainForm)
         return kStartFailed;
-    // The designed position is in screen pixels; the platform's scaling would
-    // otherwise move the window with the DPI.
-    const qreal ratio = m_mainForm->devicePixelRatioF();
-    const QPoint designed = m_mainForm->designedPosition();
-    m_mainForm->move(QPoint(static_cast<int>(std::lround(designed.x() / ratio)),
-                            static_cast<int>(std::lround(designed.y() / ratio))));
+    m_mainForm->fitToScreen(m_zoom);
     // Every title bar shows the icon from the window's first frame on.
     setIconFromResource();
     m_mainForm->show();

@@ -60,6 +60,7 @@ private:
     char** m_argv;
     QByteArray m_program;  // the executable's name, for what is printed before the application object exists
     bool m_scaled = true;
+    double m_zoom = 1;  // the window's own zoom asked for, at most 1
     std::unique_ptr<QApplication> m_app;
     std::unique_ptr<Form> m_mainForm;
 };

@@ -25,6 +25,11 @@ Button::Button(Form& form, QString name, QRect bounds, const QString& caption, c
     QObject::connect(m_button, &QPushButton::clicked, this, [this] { callHandler(onClick, *this); });
 }
 
+QWidget* Button::windowedWidget() const
+{
+    return m_button;
+}
+
 bool Button::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_button)

@@ -21,6 +21,7 @@ public:
     Button(Form& form, QString name, QRect bounds, const QString& caption, const QFont& font);
 
     bool isWindowed() const override { return true; }
+    QWidget* windowedWidget() const override;
     QPushButton& widget() const { return *m_button; }
 
 signals:

@@ -10,6 +10,7 @@
 #include <QString>
 
 class QPainter;
+class QWidget;
 
 namespace toolkit {
 
@@ -48,6 +49,8 @@ public:
     // Windowed components are real child widgets above everything painted;
     // they take their own mouse and keys.
     virtual bool isWindowed() const { return false; }
+    // The widget of a windowed component, which its form places and zooms.
+    virtual QWidget* windowedWidget() const { return nullptr; }
 
     // What a screen reader is told of the component. Setting it tells a
     // running screen reader of a new name or value.

@@ -72,6 +72,11 @@ QAccessibleInterface* FormAccessible::childAt(int x, int y) const
     return nullptr;
 }
 
+QRect FormAccessible::rect() const
+{
+    return form().toScreen(form().rect());
+}
+
 void installFormAccessibility()
 {
     static const bool installed = [] {
