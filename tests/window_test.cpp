@@ -7,7 +7,9 @@
 #include "Button.h"
 #include "Image.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -276,6 +278,59 @@ TEST_F(WindowTest, ResizingMovesNothingAndShowsTheButtonFace)
     EXPECT_EQ(pixelAt(image, 1400, 700), QColor(240, 240, 240));
     EXPECT_EQ(form->component<toolkit::Button>("btnCreditos").widget().geometry().topLeft(),
               inWindow(QRect(1088, 551, 75, 25)).topLeft());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowTest, FullScreenDrawsTheWholeWindowAsLargeAsTheScreenHoldsItCentred)
+{
+    const QSize windowed = form->size();
+    const qreal windowedZoom = form->zoom();
+    driver->pressKey(Qt::Key_F11);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->isFullScreen());
+    // Whatever size the platform gives the full-screen window (the offscreen
+    // one keeps its own ideas; the end-to-end test has a real screen).
+    const QSize full = form->size();
+    const qreal zoom = std::min(full.width() / 1169.0, full.height() / 583.0);
+    EXPECT_NEAR(form->zoom(), zoom, 1e-9);
+    // Centred, the rest in the window's own colour.
+    const QImage image = driver->render();
+    const QPointF tankBody = form->toWindow(QPointF(988.5, 180.5)) * form->devicePixelRatioF();
+    EXPECT_TRUE(isTankBlue(image.pixelColor(tankBody.toPoint())));
+    const int top = static_cast<int>(form->contentOrigin().y() * form->devicePixelRatioF());
+    if (top > 1) {
+        EXPECT_EQ(image.pixelColor(image.width() / 2, top / 2), QColor(240, 240, 240));
+    }
+    const auto& credits = form->component<toolkit::Button>("btnCreditos").widget();
+    EXPECT_NEAR(credits.width(), 75 * zoom, 1);
+    EXPECT_EQ(credits.geometry().topLeft(), form->toWindow(QPointF(1088, 551)).toPoint());
+
+    // The uses answer where they are drawn, and the keys work the same.
+    use("lblUsarDucha");
+    EXPECT_EQ(caption("lblDuchaCantidad"), "65");
+    driver->pressKey(Qt::Key_1);
+    EXPECT_EQ(caption("lblInodoroCantidad"), "6");
+
+    // Escape returns to the window as it was; there it does nothing.
+    driver->pressKey(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isFullScreen());
+    EXPECT_EQ(form->zoom(), windowedZoom);
+    EXPECT_EQ(form->contentOrigin(), QPoint());
+    EXPECT_EQ(form->size(), windowed);
+    driver->pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(form->isFullScreen());
+    // F11 once more, and F11 again, returns too.
+    driver->pressKey(Qt::Key_F11);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->isFullScreen());
+    driver->pressKey(Qt::Key_F11);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isFullScreen());
+    EXPECT_EQ(form->zoom(), windowedZoom);
 }
 
 } // namespace

@@ -106,7 +106,10 @@ void Form::changeEvent(QEvent* event)
     const bool wasFullScreen = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowFullScreen;
     if (isFullScreen() && !wasFullScreen) {
         m_windowedZoom = m_zoom;
-        const ContentFit fill = fillWindow(m_designedSize, size());
+        // The window may learn its new size only after its new state: full
+        // screen, it is its screen's size.
+        const QScreen* screen = windowHandle() ? windowHandle()->screen() : nullptr;
+        const ContentFit fill = fillWindow(m_designedSize, screen ? screen->geometry().size() : size());
         setZoom(fill.zoom, fill.origin);
     } else if (!isFullScreen() && wasFullScreen) {
         setZoom(m_windowedZoom);
@@ -119,7 +122,7 @@ void Form::resizeEvent(QResizeEvent* event)
     // Full screen, the content follows the window's size; otherwise a
     // resized or maximised window moves and stretches nothing.
     if (isFullScreen()) {
-        const ContentFit fill = fillWindow(m_designedSize, event->size());
+        const ContentFit fill = fillWindow(m_designedSize, size());
         setZoom(fill.zoom, fill.origin);
     }
 }
