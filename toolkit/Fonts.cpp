@@ -4,6 +4,8 @@
 
 #include "Fonts.h"
 
+#include "StartTimeline.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
@@ -87,6 +89,8 @@ TextMeasure measureFor(const FontStyle& style)
     if (it != measured.constEnd())
         return *it;
     const TextMeasure measure = measureOnce(style);
+    if (measured.isEmpty())
+        StartTimeline::mark("fonts: the first style measured, the font database loaded");
     measured.insert(key, measure);
     return measure;
 }
