@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "PicturePrefetch.h"
 #include "TForm1.h"
+#include "TextosDelPrograma.h"
 
 #include <QGuiApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     // On Wayland the window's app id: docks and task switchers find the
     // desktop entry, and its icon, by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(GOTARIO_APP_ID));
+    toolkit::setUserTexts(textosDelPrograma());
     toolkit::Application application(argc, argv);
     // The window's pictures decode on a thread of their own while the
     // platform starts and the window is built.

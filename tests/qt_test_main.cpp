@@ -5,6 +5,7 @@
 // The main of the test programs that need a windowing system: Qt's offscreen
 // platform unless another is asked for, set up exactly as the program is.
 #include "Application.h"
+#include "TextosDelPrograma.h"
 
 #include <QtGlobal>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    toolkit::setUserTexts(textosDelPrograma());
     toolkit::Application application(argc, argv);
     application.setRequireDerivedFormResource(true);
     application.setScaled(true);

@@ -28,13 +28,13 @@ struct AccessibleInfo {
     int levelMaximum = 0;
     bool operator==(const AccessibleInfo&) const = default;
 
-    // `description` is what it does beyond its name ("tecla 2").
+    // `description` is what it does beyond its name ("key 2").
     static AccessibleInfo button(QString name, QString description = {});
-    // Text read out by `name` ("Ducha: 65 litros") that shows `shown` ("65").
+    // Text read out by `name` ("Shower: 65 liters") that shows `shown` ("65").
     static AccessibleInfo text(QString name, QString shown);
     static AccessibleInfo heading(QString name);
     static AccessibleInfo picture(QString name = {});
-    // `value` reads `level` out of `maximum` as words ("3400 litros").
+    // `value` reads `level` out of `maximum` as words ("340 liters").
     static AccessibleInfo levelOf(QString name, int level, int maximum, QString value);
 };
 
