@@ -4,11 +4,8 @@
 
 #include "FormAccessible.h"
 
-#include "Button.h"
 #include "ComponentAccessible.h"
 #include "Form.h"
-
-#include <QPushButton>
 
 namespace toolkit {
 
@@ -35,8 +32,8 @@ QList<QAccessibleInterface*> FormAccessible::children() const
     QList<QAccessibleInterface*> list;
     for (const auto& c : form().components()) {
         QAccessibleInterface* interface = nullptr;
-        if (const auto* button = dynamic_cast<const Button*>(c.get()))
-            interface = QAccessible::queryAccessibleInterface(&button->widget());
+        if (QWidget* widget = c->childWidget())
+            interface = QAccessible::queryAccessibleInterface(widget);
         else
             interface = accessibleOf(*c);
         if (interface)
