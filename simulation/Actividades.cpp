@@ -11,13 +11,13 @@
 namespace {
 
 constexpr std::array<Actividad, 7> kActividades{{
-    {"inodoro", "Inodoro", GASTOINODORO},
-    {"ducha", "Ducha", GASTODUCHA},
-    {"arbol", "Patio", GASTOARBOL},
-    {"auto", "Auto", GASTOAUTO},
-    {"lavarropas", "Lavarropa", GASTOLAVARROPAS},
-    {"lavamanos", "Lavamanos", GASTOLAVAMANOS},
-    {"cocina", "Cocina", GASTOCOCINA},
+    {"inodoro", "Inodoro", GASTOINODORO, "lblUsarInodoro", "lblInodoroCantidad"},
+    {"ducha", "Ducha", GASTODUCHA, "lblUsarDucha", "lblDuchaCantidad"},
+    {"arbol", "Patio", GASTOARBOL, "lblRegarArbol", "lblPatioCantidad"},
+    {"auto", "Auto", GASTOAUTO, "lblLavarAuto", "lblAutoCantidad"},
+    {"lavarropas", "Lavarropa", GASTOLAVARROPAS, "lblUsarLavarropas", "lblLavarropaCantidad"},
+    {"lavamanos", "Lavamanos", GASTOLAVAMANOS, "lblUsarLavamanos", "lblLavamanosCantidad"},
+    {"cocina", "Cocina", GASTOCOCINA, "lblUsarAguaCocina", "lblCocinaCantidad"},
 }};
 
 } // namespace

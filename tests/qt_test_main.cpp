@@ -5,16 +5,17 @@
 // The main of the test programs that need a windowing system: Qt's offscreen
 // platform unless another is asked for, set up exactly as the program is.
 #include "Application.h"
+#include "TextosDelPrograma.h"
 
-#include <QtGlobal>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    toolkit::Application application(argc, argv);
+    toolkit::setUserTexts(textosDelPrograma());
+    toolkit::StartOptions options;
+    options.defaultPlatform = "offscreen";
+    toolkit::Application application(argc, argv, options);
     application.setRequireDerivedFormResource(true);
     application.setScaled(true);
     application.initialize();

@@ -170,8 +170,10 @@ int blueRowsLeft(const QImage& image, qreal ratio)
 
 TEST_F(WindowTest, TheGaugeGrowsFromTheTopOverTheTankBody)
 {
+    // The body's last row is blended with the band below it: its device
+    // rows may go either way.
     const int bodyRows = blueRowsLeft(driver->render(), ratio());
-    EXPECT_EQ(bodyRows, static_cast<int>(std::floor(219 * ratio())) - static_cast<int>(std::ceil(136 * ratio())) + 1);
+    EXPECT_NEAR(bodyRows, static_cast<int>(std::floor(219 * ratio())) - static_cast<int>(std::ceil(136 * ratio())) + 1, 1);
 
     for (int i = 0; i < 2; ++i)
         use("lblUsarInodoro");

@@ -71,8 +71,7 @@ QAccessible::Role ComponentAccessible::role() const
 QAccessible::State ComponentAccessible::state() const
 {
     QAccessible::State state;
-    state.invisible = !m_component.isVisible() || !m_component.form().isVisible();
-    state.disabled = !m_component.isEnabled();
+    state.invisible = !m_component.form().isVisible();
     state.readOnly = m_component.accessibleInfo().role != Role::Button;
     return state;
 }
@@ -136,6 +135,10 @@ QAccessibleInterface* accessibleOf(Component& component)
 
 void announceAccessibleChange(Component& component, const AccessibleInfo& old)
 {
+    // With no screen reader listening nothing is told, and no accessible
+    // object is made before one asks for it.
+    if (!QAccessible::isActive())
+        return;
     const AccessibleInfo& now = component.accessibleInfo();
     QAccessibleInterface* interface = accessibleOf(component);
     if (!interface)

@@ -4,13 +4,13 @@
 
 #include "Form.h"
 
-#include "Button.h"
 #include "ComponentFactory.h"
 #include "DescriptionReader.h"
 #include "FormAccessible.h"
 #include "FormError.h"
 #include "HandlerCall.h"
-#include "Image.h"
+#include "PicturePrefetch.h"
+#include "StartTimeline.h"
 #include "ScreenFit.h"
 #include "StartEnvironment.h"
 #include "SystemColors.h"
@@ -23,7 +23,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
-#include <QPushButton>
 #include <QStyleHints>
 #include <algorithm>
 #include <cmath>
@@ -86,6 +85,13 @@ void Form::setRequireDerivedFormResource(bool required)
 void Form::create()
 {
     const QString path = QString(":/forms/%1.json").arg(m_className);
+    // Read already, on the pictures' thread, while the platform started.
+    if (m_pictureSource) {
+        if (std::optional<FormDescription> description = m_pictureSource->takeDescription(m_className)) {
+            create(*description, path);
+            return;
+        }
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (g_requireDescription) {
@@ -100,14 +106,21 @@ void Form::create()
 
 void Form::create(const QByteArray& json, const QString& source)
 {
-    const FormDescription description = readDescription(json, source);
+    create(readDescription(json, source), source);
+}
+
+void Form::create(const FormDescription& description, const QString& source)
+{
+    StartTimeline::mark("form: description read");
     if (description.className != m_className) {
         throw FormError(QString("The component description %1 describes the class %2, not %3.")
                             .arg(source, description.className, m_className).toStdString());
     }
     build(description);
+    StartTimeline::mark("form: built, its pictures taken");
     if (m_onCreate)
         m_onCreate(*this);
+    StartTimeline::mark("form: OnCreate run");
 }
 
 void Form::build(const FormDescription& description)
@@ -126,20 +139,19 @@ void Form::build(const FormDescription& description)
         bind(component->onClick, events.value("OnClick"), "OnClick", owner);
         bind(component->onMouseEnter, events.value("OnMouseEnter"), "OnMouseEnter", owner);
         bind(component->onMouseLeave, events.value("OnMouseLeave"), "OnMouseLeave", owner);
-        if (auto* button = dynamic_cast<Button*>(component.get())) {
-            connect(button, &Button::pointerEntered, this,
-                    [this] { route({MouseRouter::Message::Kind::LeftWindow}); });
-        }
-        if (const QWidget* widget = component->windowedWidget())
+        if (QWidget* widget = component->childWidget())
+            widget->installEventFilter(this);
+        if (const QWidget* widget = component->childWidget())
             m_designedFonts.insert(component.get(), widget->font());
         m_components.push_back(std::move(component));
     }
     setTabOrder();
+    StartTimeline::mark("form: components made");
     // Every picture is fitted now, so that one that does not decode stops the
     // start instead of leaving an empty box.
     for (const auto& c : m_components) {
-        if (const auto* image = dynamic_cast<const Image*>(c.get()))
-            image->fitted(drawingRatio());
+        if (c->holdsPicture())
+            c->preparePicture(drawingRatio());
     }
     placeWindowedComponents();
 }
@@ -195,7 +207,7 @@ void Form::placeWindowedComponents()
     // The push buttons are real widgets that Qt lays out in window pixels:
     // the form gives them their zoomed rectangle and font.
     for (const auto& c : m_components) {
-        QWidget* widget = c->windowedWidget();
+        QWidget* widget = c->childWidget();
         if (!widget)
             continue;
         // Rounded, not widened: a button keeps the size of its zoomed box.
@@ -203,6 +215,14 @@ void Form::placeWindowedComponents()
         widget->setGeometry(r.toRect());
         widget->setFont(zoomedFont(m_designedFonts.value(c.get(), widget->font()), m_zoom));
     }
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    // The pointer came onto a windowed component: the painted ones no longer have it.
+    if (event->type() == QEvent::Enter && watched != this)
+        route({MouseRouter::Message::Kind::LeftWindow});
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::bind(Handler& slot, const QString& handlerName, const QString& event, const QString& owner)
@@ -220,10 +240,10 @@ void Form::bind(Handler& slot, const QString& handlerName, const QString& event,
 
 void Form::setTabOrder()
 {
-    std::vector<std::pair<int, QPushButton*>> order;
+    std::vector<std::pair<int, QWidget*>> order;
     for (const auto& c : m_components) {
-        if (auto* button = dynamic_cast<Button*>(c.get()))
-            order.emplace_back(button->widget().property("tabOrder").toInt(), &button->widget());
+        if (c->takesFocus() && c->childWidget())
+            order.emplace_back(c->tabOrder(), c->childWidget());
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -284,7 +304,7 @@ int Form::hitTest(int x, int y) const
 {
     for (int i = static_cast<int>(m_components.size()) - 1; i >= 0; --i) {
         const Component& c = *m_components[i];
-        if (!c.isWindowed() && c.isVisible() && c.isEnabled() && c.hitBounds().contains(x, y))
+        if (!c.isWindowed() && c.hitBounds().contains(x, y))
             return i;
     }
     return MouseRouter::kNone;
@@ -311,7 +331,7 @@ void Form::paintEvent(QPaintEvent* event)
     painter.translate(m_origin);
     painter.scale(m_zoom, m_zoom);
     for (const auto& c : m_components) {
-        if (!c->isWindowed() && c->isVisible() && event->region().intersects(toWindow(c->bounds())))
+        if (!c->isWindowed() && event->region().intersects(toWindow(c->bounds())))
             c->paint(painter);
     }
 }

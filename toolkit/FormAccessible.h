@@ -26,6 +26,7 @@ public:
 
 private:
     QList<QAccessibleInterface*> children() const;
+    QRect extentOf(QAccessibleInterface& child) const;
     Form& form() const;
 };
 

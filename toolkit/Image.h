@@ -8,8 +8,11 @@
 #include "StoredPicture.h"
 
 #include <QImage>
+#include <optional>
 
 namespace toolkit {
+
+class ComponentSource;
 
 // A picture in a box: fitted by the fit rule into the box measured in device
 // pixels, top-left, nearest-neighbour, painting nothing in the rest of its
@@ -18,6 +21,8 @@ namespace toolkit {
 class Image : public Component {
 public:
     Image(Form& form, QString name, QRect bounds);
+    // Reads "picture", the embedded picture's resource name.
+    static std::unique_ptr<Component> fromDescription(const ComponentSource& source);
 
     // Takes an embedded picture, known by its resource name, and reads its
     // size; FormError if its header is bad.
@@ -31,9 +36,14 @@ public:
     // FormError when the picture does not decode.
     const QImage& fitted(qreal devicePixelRatio) const;
 
+    bool holdsPicture() const override { return true; }
+    void preparePicture(qreal devicePixelRatio) const override { fitted(devicePixelRatio); }
     void paint(QPainter& painter) const override;
 
 private:
+    // The copy the form's picture source decoded ahead for this size, if any.
+    std::optional<QImage> prefetchedCopy(QSize drawn) const;
+
     StoredPicture m_picture;
     QString m_resourceName;
     QSize m_pictureSize;

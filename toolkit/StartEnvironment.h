@@ -18,7 +18,7 @@ namespace toolkit {
 // not a positive number, or one above kLargestScaleFactor that no screen
 // could hold, is dropped, so that the window takes the screen's own scale
 // and is fitted to the screen. Each change but a zoom below 1 is said in
-// one line on standard error. Call it before any other thread runs: it
+// the user texts' line on standard error. Call it before any other thread runs: it
 // changes the environment. `program` names the program in what is printed.
 double takeScaleFactor(const QByteArray& program);
 // The zoom the last takeScaleFactor returned: every form starts at it.
@@ -29,12 +29,12 @@ inline constexpr double kLargestScaleFactor = 8;
 
 // A screen of fewer bits per pixel than this is one Qt cannot paint on.
 inline constexpr int kLeastColourDepth = 15;
-// Ends the program with a sentence, in Spanish and in English, and status 1.
+// Ends the program with the user texts' sentence that says so, and status 1.
 [[noreturn]] void endOnScreenTooFewColours(const QByteArray& program, int depth);
 
 // While it lives, a windowing system that cannot start (no display, no
-// server behind it, an unknown platform) ends the program with one sentence,
-// in Spanish and in English, and status 1, instead of an abort.
+// server behind it, an unknown platform) ends the program with the sentence
+// of the user texts that says so, and status 1, instead of an abort.
 class DisplayFailureGuard {
 public:
     explicit DisplayFailureGuard(const QByteArray& program);

@@ -9,8 +9,6 @@
 #include "ShowMessage.h"
 #include "TextoDecimal.h"
 
-#include <algorithm>
-
 using toolkit::Label;
 using toolkit::Sender;
 using toolkit::Shape;
@@ -30,33 +28,6 @@ const QString TForm1::kCreditos = QStringLiteral(
 
 namespace {
 
-// The window's own components for each use, by the use's key: its invisible
-// hotspot over the drawing and its total in the table.
-struct ComponentesDeUso {
-    std::string_view clave;
-    const char* usar;
-    const char* cantidad;
-};
-
-constexpr ComponentesDeUso kComponentes[] = {
-    {"inodoro", "lblUsarInodoro", "lblInodoroCantidad"},
-    {"ducha", "lblUsarDucha", "lblDuchaCantidad"},
-    {"arbol", "lblRegarArbol", "lblPatioCantidad"},
-    {"auto", "lblLavarAuto", "lblAutoCantidad"},
-    {"lavarropas", "lblUsarLavarropas", "lblLavarropaCantidad"},
-    {"lavamanos", "lblUsarLavamanos", "lblLavamanosCantidad"},
-    {"cocina", "lblUsarAguaCocina", "lblCocinaCantidad"},
-};
-
-const ComponentesDeUso& componentesDe(const Actividad& actividad)
-{
-    const auto found = std::find_if(std::begin(kComponentes), std::end(kComponentes),
-                                    [&](const ComponentesDeUso& c) { return c.clave == actividad.clave; });
-    // A use of the table without components of its own is a fault of this file.
-    Q_ASSERT(found != std::end(kComponentes));
-    return *found;
-}
-
 QString qText(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -66,12 +37,12 @@ QString qText(const std::string& text)
 
 QString TForm1::hotspotOf(const Actividad& actividad)
 {
-    return componentesDe(actividad).usar;
+    return QString::fromUtf8(actividad.hotspot.data(), static_cast<qsizetype>(actividad.hotspot.size()));
 }
 
 QString TForm1::totalOf(const Actividad& actividad)
 {
-    return componentesDe(actividad).cantidad;
+    return QString::fromUtf8(actividad.total.data(), static_cast<qsizetype>(actividad.total.size()));
 }
 
 TForm1::TForm1() : Form(kClassName)

@@ -14,7 +14,6 @@
 #include "TextoDecimal.h"
 
 using toolkit::AccessibleInfo;
-using Role = toolkit::AccessibleInfo::Role;
 
 namespace {
 
@@ -28,29 +27,32 @@ QString litros(int cantidad)
     return qText(textoDecimal(cantidad)) + (cantidad == 1 ? " litro" : " litros");
 }
 
-// The keys of the uses, in the order of the table of totals.
-constexpr int kTeclas[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7};
+// The uses take the digit keys 1 to 9 in the order of the table of totals;
+// a use beyond the ninth has no key, and is still a button.
+constexpr std::size_t kUsosConTecla = 9;
 
 } // namespace
 
 void TForm1::describeForScreenReaders()
 {
-    for (std::size_t i = 0; i < m_usos.size() && i < std::size(kTeclas); ++i) {
+    for (std::size_t i = 0; i < m_usos.size(); ++i) {
         const Uso& uso = m_usos[i];
+        const bool conTecla = i < kUsosConTecla;
         const QString numero = qText(textoDecimal(static_cast<int>(i) + 1));
-        uso.usar->setAccessibleInfo({Role::Button,
-                                     qText(uso.actividad->nombre) + ": usar " + litros(uso.actividad->litros),
-                                     "tecla " + numero});
+        uso.usar->setAccessibleInfo(
+            AccessibleInfo::button(qText(uso.actividad->nombre) + ": usar " + litros(uso.actividad->litros),
+                                   conTecla ? "tecla " + numero : QString()));
         // Where the pointer finds it: its whole hidden extent.
         uso.usar->setAccessibleExtent(uso.usar->hitBounds());
-        registerKey(kTeclas[i], uso.usar->name());
+        if (conTecla)
+            registerKey(Qt::Key_1 + static_cast<int>(i), uso.usar->name());
     }
     auto& titulo = component<toolkit::Label>("lblTitulo");
-    titulo.setAccessibleInfo({Role::Heading, QString(titulo.caption()).remove(QChar(0x279C)).trimmed()});
+    titulo.setAccessibleInfo(AccessibleInfo::heading(QString(titulo.caption()).remove(QChar(0x279C)).trimmed()));
     component<toolkit::Image>("imgFondo").setAccessibleInfo(
-        {Role::Picture, "Dibujo de una casa con cocina, lavadero y baño, un árbol y un auto"});
-    component<toolkit::Image>("imgTanque").setAccessibleInfo({Role::Picture, "Dibujo del tanque de agua de la casa"});
-    component<toolkit::Image>("imgInformacion").setAccessibleInfo({Role::Button, "Información", "tecla I"});
+        AccessibleInfo::picture("Dibujo de una casa con cocina, lavadero y baño, un árbol y un auto"));
+    component<toolkit::Image>("imgTanque").setAccessibleInfo(AccessibleInfo::picture("Dibujo del tanque de agua de la casa"));
+    component<toolkit::Image>("imgInformacion").setAccessibleInfo(AccessibleInfo::button("Información", "tecla I"));
     registerKey(Qt::Key_I, "imgInformacion");
     // The liters left and the gauge are one thing to a listener: the tank.
     m_lblCapacidadTanque->setAccessibleExtent(
@@ -63,10 +65,10 @@ void TForm1::announceTotals()
 {
     for (const Uso& uso : m_usos) {
         const QString total = uso.cantidad->caption();
-        uso.cantidad->setAccessibleInfo(
-            {Role::Text, qText(uso.actividad->nombre) + ": " + litros(leerDecimal(total.toStdString()).value_or(0)), {}, total});
+        uso.cantidad->setAccessibleInfo(AccessibleInfo::text(
+            qText(uso.actividad->nombre) + ": " + litros(leerDecimal(total.toStdString()).value_or(0)), total));
     }
     const int quedan = m_tanque.litrosRestantes();
     m_lblCapacidadTanque->setAccessibleInfo(
-        {Role::Level, "Tanque: quedan " + litros(quedan), {}, qText(textoDecimal(quedan)), quedan, CAPACIDADTANQUE});
+        AccessibleInfo::levelOf("Tanque: quedan " + litros(quedan), quedan, CAPACIDADTANQUE, qText(textoDecimal(quedan))));
 }

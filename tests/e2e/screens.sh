@@ -92,7 +92,7 @@ stop_program() {
 # The screen position of a logical (designed) pixel's centre, at the zoom
 # the client area shows: zoom and origin set by the caller.
 at() { awk -v v="$1" -v c="$2" -v z="$zoom" -v o="$3" 'BEGIN { printf "%d", c + o + (v + 0.5) * z }'; }
-point() { xdotool mousemove --sync "$(at "$1" "$client_x" "$origin_x")" "$(at "$2" "$client_y" "$origin_y")"; sleep 0.15; }
+point() { xdotool mousemove "$(at "$1" "$client_x" "$origin_x")" "$(at "$2" "$client_y" "$origin_y")"; sleep 0.25; }
 click_at() { point "$1" "$2"; xdotool click 1; sleep 0.6; }
 
 # How many rows of the tank's body, in the column at x 988, the gauge covers:
@@ -130,7 +130,6 @@ check_uses() {  # check_uses WHERE
     local where=$1 i=0 name x y rows
     for use in "${uses[@]}"; do
         read -r name x y <<<"$use"
-        point "$x" "$y"
         click_at "$x" "$y"
         rows=$(gauge_rows)
         check "$where: a click at the scaled centre of $name draws its liters (gauge $rows rows, ${heights[$i]} at full size)" \
@@ -182,6 +181,32 @@ for screen in 1400x1000 1024x768 1024x600 800x600; do
     stop_program
     stop_all
 done
+
+# An extended desktop: a 1400 x 1000 laptop screen and, to its right, a
+# 1024 x 768 projector, as two RandR monitors on one X screen.
+start_desktop 2424x1000x24
+xrandr --setmonitor laptop 1400/370x1000/260+0+0 none >/dev/null 2>&1
+xrandr --setmonitor projector 1024/270x768/200+1400+0 none >/dev/null 2>&1
+if [ "$(xrandr --listmonitors | grep -c 'laptop\|projector')" -eq 2 ] && start_program; then
+    check "on the laptop's screen the window is as designed ($client_w x $client_h)" [ "$client_w,$client_h" = "1169,583" ]
+    xdotool windowmove "$window" 1500 100; sleep 1.5
+    settle
+    frame_x=$((client_x - frame_l)) frame_w=$((client_w + frame_l + frame_r)) frame_h=$((client_h + frame_t + frame_b))
+    check "moved onto the projector, it refits to it ($client_w x $client_h at $client_x, $client_y)" \
+        [ "$frame_x" -ge 1400 ] && [ $((frame_x + frame_w)) -le 2424 ] && [ "$frame_h" -le $((768 - 0)) ] \
+        && [ "$client_w" -lt 1169 ]
+    zoom=$(awk -v w="$client_w" 'BEGIN { print w / 1169 }') origin_x=0 origin_y=0
+    click_at 494 443
+    check "on the projector a click at the shower's scaled centre draws its liters" \
+        near "$(gauge_rows)" "$(awk -v z="$zoom" 'BEGIN { printf "%d", 8 * z }')" 2
+    xdotool windowmove "$window" 107 81; sleep 1.5
+    settle
+    check "moved back, it is as designed again ($client_w x $client_h)" [ "$client_w,$client_h" = "1169,583" ]
+    stop_program
+else
+    check "the extended desktop has two monitors and the window shows on it" false
+fi
+stop_all
 
 [ "$failures" -eq 0 ] || { echo "$failures screen checks failed"; cat "$work/program.log"; exit 1; }
 echo "all screen checks passed"
