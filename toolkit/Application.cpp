@@ -114,7 +114,9 @@ double Application::expectedZoom(const QScreen* screen)
     const qreal ratio = screen->devicePixelRatio();
     const QPoint wanted(static_cast<int>(std::lround(designed->x() / ratio)),
                         static_cast<int>(std::lround(designed->y() / ratio)));
-    return fitWindow(designed->size(), {}, screen->availableGeometry(), wanted, m_zoom, kSmallestZoom / ratio).zoom;
+    return fitWindow(designed->size(), {}, usableArea(screen->availableGeometry(), ratio), wanted, m_zoom,
+                     kSmallestZoom / ratio)
+        .zoom;
 }
 
 bool Application::onRealScreen()

@@ -69,8 +69,9 @@ void Form::refit(QPoint wanted)
     m_fittedFrame = isVisible() ? frameMarginsOf(*this) : QMargins();
     // However small the screen, the window is drawn at least at a quarter
     // of its designed size in the screen's own pixels.
-    const WindowFit fit = fitWindow(m_designedSize, m_fittedFrame, screen->availableGeometry(), wanted, m_largestZoom,
-                                    kSmallestZoom / screen->devicePixelRatio());
+    const qreal ratio = screen->devicePixelRatio();
+    const WindowFit fit = fitWindow(m_designedSize, m_fittedFrame, usableArea(screen->availableGeometry(), ratio), wanted,
+                                    m_largestZoom, kSmallestZoom / ratio);
     setZoom(fit.zoom);
     if (size() != fit.clientSize)
         resize(fit.clientSize);

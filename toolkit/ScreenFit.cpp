@@ -56,10 +56,17 @@ WindowFit fitWindow(QSize designed, QMargins frame, QRect available, QPoint want
     return fit;
 }
 
+QRect usableArea(QRect available, double devicePixelRatio)
+{
+    if (devicePixelRatio == std::floor(devicePixelRatio))
+        return available;
+    return available.adjusted(0, 0, -1, -1);
+}
+
 ContentFit fillWindow(QSize designed, QSize window)
 {
     ContentFit fit;
-    fit.zoom = std::max(kSmallestZoom, zoomToFit(designed, window));
+    fit.zoom = zoomToFit(designed, window);
     const QSize drawn = zoomedSize(designed, fit.zoom);
     fit.origin = {std::max(0, (window.width() - drawn.width()) / 2), std::max(0, (window.height() - drawn.height()) / 2)};
     return fit;

@@ -36,6 +36,11 @@ struct WindowFit {
 WindowFit fitWindow(QSize designed, QMargins frame, QRect available, QPoint wanted, double largestZoom = 1,
                     double smallestZoom = kSmallestZoom);
 
+// A screen's available area in logical pixels, less what rounding at a
+// fractional device-pixel ratio adds: Qt rounds the logical size of a
+// 1600-pixel screen at 1.5 to 1067, which is 1601 pixels again.
+QRect usableArea(QRect available, double devicePixelRatio);
+
 struct ContentFit {
     double zoom = 1;
     QPoint origin;  // of the designed window's top-left corner, in the window
