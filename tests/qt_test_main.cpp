@@ -7,16 +7,15 @@
 #include "Application.h"
 #include "TextosDelPrograma.h"
 
-#include <QtGlobal>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     toolkit::setUserTexts(textosDelPrograma());
-    toolkit::Application application(argc, argv);
+    toolkit::StartOptions options;
+    options.defaultPlatform = "offscreen";
+    toolkit::Application application(argc, argv, options);
     application.setRequireDerivedFormResource(true);
     application.setScaled(true);
     application.initialize();
