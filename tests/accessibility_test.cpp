@@ -22,6 +22,23 @@ namespace {
 
 class Accessibility : public WindowTest {
 protected:
+    // A rectangle of logical pixels where a screen reader finds it: in the
+    // screen's own pixels (the offscreen screen's top-left corner is 0, 0),
+    // every pixel it touches.
+    QRect onScreen(const QRect& logical) const
+    {
+        const QPointF window = QPointF(form->mapToGlobal(QPoint(0, 0))) * form->devicePixelRatioF();
+        return QRectF(window + QPointF(logical.topLeft()) * ratio(), QSizeF(logical.size()) * ratio()).toAlignedRect();
+    }
+    // The screen pixel that shows a logical pixel's centre.
+    QPoint onScreen(QPoint logical) const
+    {
+        const QPointF inWindow = form->toWindow(QPointF(logical) + QPointF(0.5, 0.5));
+        const QPoint pixel(static_cast<int>(std::floor(inWindow.x())), static_cast<int>(std::floor(inWindow.y())));
+        return form->toScreen(QRect(pixel, QSize(1, 1))).topLeft();
+    }
+
+protected:
     QAccessibleInterface* window() { return QAccessible::queryAccessibleInterface(form.get()); }
 
     // The window's child of that name; null when there is none.
@@ -104,9 +121,16 @@ TEST_F(Accessibility, ChildrenComeInTheWindowsOrderWithTheirExtentsOnScreen)
         const QString name = QString::fromUtf8(a.nombre.data(), int(a.nombre.size())) + ": usar " +
                              QString::number(a.litros) + " litros";
         const QRect extent = label(TForm1::hotspotOf(a)).hitBounds();
-        EXPECT_EQ(child(name)->rect(), QRect(form->mapToGlobal(extent.topLeft()), extent.size())) << qPrintable(name);
+        EXPECT_EQ(child(name)->rect(), onScreen(extent)) << qPrintable(name);
     }
-    EXPECT_EQ(child("Ducha: usar 65 litros")->rect().size(), QSize(77, 24));
+    // Every pixel an extent touches is in it: up to one more at each end.
+    const QSize ducha = child("Ducha: usar 65 litros")->rect().size();
+    EXPECT_NEAR(ducha.width(), 77 * ratio(), 2);
+    EXPECT_NEAR(ducha.height(), 24 * ratio(), 2);
+    // The window itself, as a magnifier follows it: the client in the screen's pixels.
+    const QRect frame = window()->rect();
+    EXPECT_NEAR(frame.width(), form->width() * form->devicePixelRatioF(), 2);
+    EXPECT_NEAR(frame.height(), form->height() * form->devicePixelRatioF(), 2);
 }
 
 // The change events themselves reach a screen reader only through a platform
@@ -205,12 +229,12 @@ TEST_F(Accessibility, TheChildAtAPointIsTheTopmostThere)
         {{530, 459}, "Dibujo de una casa con cocina, lavadero y baño, un árbol y un auto"},
     };
     for (const auto& [p, name] : points) {
-        const QPoint global = form->mapToGlobal(p);
+        const QPoint global = onScreen(p);
         QAccessibleInterface* found = window()->childAt(global.x(), global.y());
         ASSERT_NE(found, nullptr) << p.x() << ", " << p.y();
         EXPECT_EQ(found->text(QAccessible::Name), QString::fromUtf8(name)) << p.x() << ", " << p.y();
     }
-    const QPoint outside = form->mapToGlobal(QPoint(form->width() + 5, 5));
+    const QPoint outside = form->toScreen(QRect(form->width() + 5, 5, 1, 1)).topLeft();
     EXPECT_EQ(window()->childAt(outside.x(), outside.y()), nullptr);
 }
 

@@ -179,7 +179,7 @@ TEST_F(Hotspots, ARefusedUseKeepsItsPromptWhileTheBoxIsOpenAndAfter)
     enum class Dismiss { Enter, Escape, CloseBox };
     for (const Dismiss dismiss : {Dismiss::Enter, Dismiss::Escape, Dismiss::CloseBox}) {
         // A pointer the platform knows, moved there as a user moves it.
-        QCursor::setPos(form->mapToGlobal(car));
+        QCursor::setPos(form->mapToGlobal(form->toWindow(QPointF(car)).toPoint()));
         QApplication::processEvents();
         ASSERT_EQ(caption("lblLavarAuto"), "   Usar 200 L");
         QString whileOpen;

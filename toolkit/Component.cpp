@@ -70,7 +70,7 @@ void Component::setBounds(const QRect& bounds)
     if (bounds == m_bounds)
         return;
     const QRect old = std::exchange(m_bounds, bounds);
-    m_form.update(QRegion(old) | QRegion(bounds));
+    m_form.updateLogical(QRegion(old) | QRegion(bounds));
 }
 
 void Component::setAccessibleInfo(const AccessibleInfo& info)

@@ -51,8 +51,8 @@ QString ComponentAccessible::text(QAccessible::Text t) const
 
 QRect ComponentAccessible::rect() const
 {
-    const QRect extent = m_component.accessibleExtent();
-    return QRect(m_component.form().mapToGlobal(extent.topLeft()), extent.size());
+    const Form& form = m_component.form();
+    return form.toScreen(form.toWindow(m_component.accessibleExtent()));
 }
 
 QAccessible::Role ComponentAccessible::role() const

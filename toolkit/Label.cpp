@@ -55,7 +55,7 @@ void Label::setCaption(const QString& caption)
     const QRect oldInk = inkBounds();
     m_caption = caption;
     setBounds(extentOf(m_caption));
-    form().update(oldInk.united(inkBounds()));
+    form().updateLogical(oldInk.united(inkBounds()));
 }
 
 void Label::setSensitiveCaption(const QString& caption)

@@ -23,6 +23,17 @@ struct UserTexts {
     // QT_SCALE_FACTOR is dropped; %1 is the program's name, %2 the value. Ends with a new line.
     QString unusableScaleFactor = "%1: ignoring QT_SCALE_FACTOR=\"%2\", not a positive number: the screen's own "
                                   "scale is used.\n";
+    // QT_SCALE_FACTOR is dropped as larger than any screen holds; %1 the
+    // program's name, %2 the value, %3 the largest factor kept.
+    QString tooLargeScaleFactor = "%1: ignoring QT_SCALE_FACTOR=%2, above %3: no screen holds the window, so the "
+                                  "screen's own scale is used and the window fitted to the screen.\n";
+    // QT_SCALE_FACTOR is raised to the smallest scale; %1 the program's
+    // name, %2 the value, %3 the smallest scale.
+    QString tooSmallScaleFactor = "%1: QT_SCALE_FACTOR=%2 is below %3: the window is drawn at %3 of its size.\n";
+    // The screen has too few colours to paint on; %1 the program's name, %2
+    // its bits per pixel, %3 the fewest that do.
+    QString tooFewColours = "%1: cannot show the window: the display has %2 bits of colour per pixel and at least "
+                            "%3 (16 or 24) are needed; choose more colours in the display's settings.\n";
 };
 
 void setUserTexts(const UserTexts& texts);
