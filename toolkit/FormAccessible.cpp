@@ -4,6 +4,7 @@
 
 #include "FormAccessible.h"
 
+#include "AnnouncementAccessible.h"
 #include "Button.h"
 #include "ComponentAccessible.h"
 #include "Form.h"
@@ -42,6 +43,7 @@ QList<QAccessibleInterface*> FormAccessible::children() const
         if (interface)
             list.append(interface);
     }
+    list.append(&announcementOf(form()));
     return list;
 }
 

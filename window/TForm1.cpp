@@ -31,21 +31,22 @@ const QString TForm1::kCreditos = QStringLiteral(
 namespace {
 
 // The window's own components for each use, by the use's key: its invisible
-// hotspot over the drawing and its total in the table.
+// hotspot over the drawing, and its row in the table: its name and its total.
 struct ComponentesDeUso {
     std::string_view clave;
     const char* usar;
     const char* cantidad;
+    const char* nombre;
 };
 
 constexpr ComponentesDeUso kComponentes[] = {
-    {"inodoro", "lblUsarInodoro", "lblInodoroCantidad"},
-    {"ducha", "lblUsarDucha", "lblDuchaCantidad"},
-    {"arbol", "lblRegarArbol", "lblPatioCantidad"},
-    {"auto", "lblLavarAuto", "lblAutoCantidad"},
-    {"lavarropas", "lblUsarLavarropas", "lblLavarropaCantidad"},
-    {"lavamanos", "lblUsarLavamanos", "lblLavamanosCantidad"},
-    {"cocina", "lblUsarAguaCocina", "lblCocinaCantidad"},
+    {"inodoro", "lblUsarInodoro", "lblInodoroCantidad", "lblInodoro"},
+    {"ducha", "lblUsarDucha", "lblDuchaCantidad", "lblDucha"},
+    {"arbol", "lblRegarArbol", "lblPatioCantidad", "lblArbol"},
+    {"auto", "lblLavarAuto", "lblAutoCantidad", "lblAuto"},
+    {"lavarropas", "lblUsarLavarropas", "lblLavarropaCantidad", "lblLavarropa"},
+    {"lavamanos", "lblUsarLavamanos", "lblLavamanosCantidad", "lblLavamanos"},
+    {"cocina", "lblUsarAguaCocina", "lblCocinaCantidad", "lblCocina"},
 };
 
 const ComponentesDeUso& componentesDe(const Actividad& actividad)
@@ -74,6 +75,11 @@ QString TForm1::totalOf(const Actividad& actividad)
     return componentesDe(actividad).cantidad;
 }
 
+QString TForm1::rowNameOf(const Actividad& actividad)
+{
+    return componentesDe(actividad).nombre;
+}
+
 TForm1::TForm1() : Form(kClassName)
 {
     registerHandlers();
@@ -90,7 +96,7 @@ void TForm1::registerHandlers()
     m_usos.reserve(table.size());
     for (const Actividad& actividad : table) {
         const std::size_t i = m_usos.size();
-        m_usos.push_back(Uso{&actividad, nullptr, nullptr, {}});
+        m_usos.push_back(Uso{&actividad, nullptr, nullptr, nullptr, {}});
         const QString hotspot = hotspotOf(actividad);
         registerHandler(hotspot + "Click", [this, i](Sender&) { usar(m_usos[i]); });
         registerHandler(hotspot + "MouseEnter", [this, i](Sender&) {
@@ -109,6 +115,7 @@ void TForm1::bindComponents()
     for (Uso& uso : m_usos) {
         uso.usar = &component<Label>(hotspotOf(*uso.actividad));
         uso.cantidad = &component<Label>(totalOf(*uso.actividad));
+        uso.nombre = &component<Label>(rowNameOf(*uso.actividad));
         // Every hotspot, the tree's included, gets back its whole first extent
         // when the pointer leaves it, and keeps it while its shorter prompt
         // shows: the pointer anywhere over the item keeps the prompt steady.
@@ -138,10 +145,14 @@ void TForm1::usar(const Uso& uso)
 {
     const int litros = uso.actividad->litros;
     // The total goes up before the tank goes down; a refused use leaves it alone.
-    if (m_tanque.puedeSuministrar(litros))
+    const bool servida = m_tanque.puedeSuministrar(litros);
+    if (servida)
         uso.cantidad->setCaption(qText(sumarAlTotal(uso.cantidad->caption().toStdString(), litros)));
     VaciarTanque(litros);
     announceTotals();
+    // A refusal is told by its message box.
+    if (servida)
+        announceUse(uso);
 }
 
 void TForm1::btnReiniciarClick(Sender&)
@@ -152,6 +163,7 @@ void TForm1::btnReiniciarClick(Sender&)
     for (const Uso& uso : m_usos)
         uso.cantidad->setCaption(qText(textoDecimal(0)));
     announceTotals();
+    announceRestart();
 }
 
 void TForm1::btnCreditosClick(Sender&)
