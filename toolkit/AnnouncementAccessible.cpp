@@ -21,13 +21,22 @@ namespace {
 class FormAnnouncer : public QObject {
     Q_OBJECT
 public:
-    explicit FormAnnouncer(Form& form) : QObject(&form), m_interface(new AnnouncementAccessible(form))
+    explicit FormAnnouncer(Form& form) : QObject(&form) {}
+    ~FormAnnouncer() override
     {
-        m_id = QAccessible::registerAccessibleInterface(m_interface);
+        if (m_interface)
+            QAccessible::deleteAccessibleInterface(m_id);
     }
-    ~FormAnnouncer() override { QAccessible::deleteAccessibleInterface(m_id); }
 
-    AnnouncementAccessible& interface() { return *m_interface; }
+    // Made the first time a screen reader needs it.
+    AnnouncementAccessible& interface()
+    {
+        if (!m_interface) {
+            m_interface = new AnnouncementAccessible(*static_cast<Form*>(parent()));
+            m_id = QAccessible::registerAccessibleInterface(m_interface);
+        }
+        return *m_interface;
+    }
 
     void sayOnFirstActivation(const QString& sentence)
     {
@@ -52,7 +61,7 @@ protected:
     }
 
 private:
-    AnnouncementAccessible* m_interface;  // owned by Qt's registry once registered
+    AnnouncementAccessible* m_interface = nullptr;  // owned by Qt's registry once registered
     QAccessible::Id m_id = 0;
     QString m_opening;
 };
