@@ -11,6 +11,7 @@
 #include "Button.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -176,6 +177,52 @@ TEST_F(Accessibility, TheKeysOneToSevenAndIUseTheWaterAndShowTheInformation)
     EXPECT_TRUE(messages[0].startsWith("Se intenta concientizar"));
     EXPECT_EQ(form->focusWidget(), &form->component<toolkit::Button>("btnReiniciar").widget())
         << "the painted components never take the focus";
+}
+
+// A pupil holding "4" gets the platform's repeated presses: the car is
+// washed once, not until the tank is empty.
+TEST_F(Accessibility, AHeldKeyUsesTheWaterOnce)
+{
+    form->activateWindow();
+    QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+    for (const int key : {Qt::Key_4, Qt::Key_I}) {
+        QKeyEvent first(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)).toLower());
+        QApplication::sendEvent(focused, &first);
+        for (int i = 0; i < 5; ++i) {
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(QChar(key)).toLower(), true);
+            QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)).toLower(), true);
+            QApplication::sendEvent(focused, &release);
+            QApplication::sendEvent(focused, &repeat);
+        }
+        QKeyEvent last(QEvent::KeyRelease, key, Qt::NoModifier, QString(QChar(key)).toLower());
+        QApplication::sendEvent(focused, &last);
+    }
+    EXPECT_EQ(caption("lblAutoCantidad"), "200");
+    EXPECT_EQ(caption("lblCapacidadTanque"), "450");
+    EXPECT_EQ(messages.size(), 1) << "the information once";
+}
+
+// The point a screen reader asks about, in screen pixels: the topmost of the
+// window's children there, as the mouse finds it, the buttons included.
+TEST_F(Accessibility, TheChildAtAPointIsTheTopmostThere)
+{
+    const std::pair<QPoint, const char*> points[] = {
+        {{468, 440}, "Lavamanos: usar 30 litros, tecla 6"},
+        {{460, 449}, "Ducha: usar 65 litros, tecla 2"},
+        {form->component<toolkit::Button>("btnReiniciar").bounds().center(), "Reiniciar"},
+        {label("lblDuchaCantidad").bounds().center(), "Ducha: 0 litros"},
+        // The row's name is read with its total.
+        {label("lblDucha").bounds().center(), "Ducha: 0 litros"},
+        {{530, 459}, "Dibujo de una casa con cocina, lavadero y baño, un árbol y un auto"},
+    };
+    for (const auto& [p, name] : points) {
+        const QPoint global = form->mapToGlobal(p);
+        QAccessibleInterface* found = window()->childAt(global.x(), global.y());
+        ASSERT_NE(found, nullptr) << p.x() << ", " << p.y();
+        EXPECT_EQ(found->text(QAccessible::Name), QString::fromUtf8(name)) << p.x() << ", " << p.y();
+    }
+    const QPoint outside = form->mapToGlobal(QPoint(form->width() + 5, 5));
+    EXPECT_EQ(window()->childAt(outside.x(), outside.y()), nullptr);
 }
 
 TEST_F(Accessibility, WhileABoxIsOpenTheKeysDoNothingInTheWindow)

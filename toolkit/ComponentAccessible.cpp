@@ -73,8 +73,7 @@ QAccessible::Role ComponentAccessible::role() const
 QAccessible::State ComponentAccessible::state() const
 {
     QAccessible::State state;
-    state.invisible = !m_component.isVisible() || !m_component.form().isVisible();
-    state.disabled = !m_component.isEnabled();
+    state.invisible = !m_component.form().isVisible();
     state.readOnly = m_component.accessibleInfo().role != Role::Button;
     return state;
 }

@@ -4,15 +4,13 @@
 
 #include "Form.h"
 
-#include "Button.h"
 #include "ComponentFactory.h"
 #include "DescriptionReader.h"
 #include "FormAccessible.h"
 #include "FormError.h"
 #include "HandlerCall.h"
-#include "StartTimeline.h"
-#include "Image.h"
 #include "PicturePrefetch.h"
+#include "StartTimeline.h"
 #include "SystemColors.h"
 
 #include <QFile>
@@ -23,7 +21,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
-#include <QPushButton>
 #include <QStyleHints>
 #include <algorithm>
 #include <cmath>
@@ -128,10 +125,8 @@ void Form::build(const FormDescription& description)
         bind(component->onClick, events.value("OnClick"), "OnClick", owner);
         bind(component->onMouseEnter, events.value("OnMouseEnter"), "OnMouseEnter", owner);
         bind(component->onMouseLeave, events.value("OnMouseLeave"), "OnMouseLeave", owner);
-        if (auto* button = dynamic_cast<Button*>(component.get())) {
-            connect(button, &Button::pointerEntered, this,
-                    [this] { route({MouseRouter::Message::Kind::LeftWindow}); });
-        }
+        if (QWidget* widget = component->childWidget())
+            widget->installEventFilter(this);
         m_components.push_back(std::move(component));
     }
     setTabOrder();
@@ -139,9 +134,17 @@ void Form::build(const FormDescription& description)
     // Every picture is fitted now, so that one that does not decode stops the
     // start instead of leaving an empty box.
     for (const auto& c : m_components) {
-        if (const auto* image = dynamic_cast<const Image*>(c.get()))
-            image->fitted(devicePixelRatioF());
+        if (c->holdsPicture())
+            c->preparePicture(devicePixelRatioF());
     }
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    // The pointer came onto a windowed component: the painted ones no longer have it.
+    if (event->type() == QEvent::Enter && watched != this)
+        route({MouseRouter::Message::Kind::LeftWindow});
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::bind(Handler& slot, const QString& handlerName, const QString& event, const QString& owner)
@@ -159,10 +162,10 @@ void Form::bind(Handler& slot, const QString& handlerName, const QString& event,
 
 void Form::setTabOrder()
 {
-    std::vector<std::pair<int, QPushButton*>> order;
+    std::vector<std::pair<int, QWidget*>> order;
     for (const auto& c : m_components) {
-        if (auto* button = dynamic_cast<Button*>(c.get()))
-            order.emplace_back(button->widget().property("tabOrder").toInt(), &button->widget());
+        if (c->takesFocus() && c->childWidget())
+            order.emplace_back(c->tabOrder(), c->childWidget());
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -217,7 +220,7 @@ int Form::hitTest(int x, int y) const
 {
     for (int i = static_cast<int>(m_components.size()) - 1; i >= 0; --i) {
         const Component& c = *m_components[i];
-        if (!c.isWindowed() && c.isVisible() && c.isEnabled() && c.hitBounds().contains(x, y))
+        if (!c.isWindowed() && c.hitBounds().contains(x, y))
             return i;
     }
     return MouseRouter::kNone;
@@ -240,7 +243,7 @@ void Form::paintEvent(QPaintEvent* event)
     painter.setClipRegion(event->region());
     painter.fillRect(event->rect(), buttonFaceColor());
     for (const auto& c : m_components) {
-        if (!c->isWindowed() && c->isVisible() && event->region().intersects(c->bounds()))
+        if (!c->isWindowed() && event->region().intersects(c->bounds()))
             c->paint(painter);
     }
 }

@@ -5,11 +5,8 @@
 #include "FormAccessible.h"
 
 #include "AnnouncementAccessible.h"
-#include "Button.h"
 #include "ComponentAccessible.h"
 #include "Form.h"
-
-#include <QPushButton>
 
 namespace toolkit {
 
@@ -36,8 +33,8 @@ QList<QAccessibleInterface*> FormAccessible::children() const
     QList<QAccessibleInterface*> list;
     for (const auto& c : form().components()) {
         QAccessibleInterface* interface = nullptr;
-        if (const auto* button = dynamic_cast<const Button*>(c.get()))
-            interface = QAccessible::queryAccessibleInterface(&button->widget());
+        if (QWidget* widget = c->childWidget())
+            interface = QAccessible::queryAccessibleInterface(widget);
         else
             interface = accessibleOf(*c);
         if (interface)

@@ -4,6 +4,8 @@
 
 #include "Image.h"
 
+#include "ComponentKind.h"
+#include "ComponentSource.h"
 #include "FitRule.h"
 #include "Form.h"
 #include "FormError.h"
@@ -17,6 +19,20 @@ namespace toolkit {
 Image::Image(Form& form, QString name, QRect bounds)
     : Component(form, std::move(name), bounds)
 {
+}
+
+REGISTER_COMPONENT_KIND(Image, "TImage", .pictureKey = "picture")
+
+std::unique_ptr<Component> Image::fromDescription(const ComponentSource& source)
+{
+    auto image = std::make_unique<Image>(source.form(), source.name(), source.bounds());
+    image->setAccessibleInfo(AccessibleInfo::picture());
+    // Pictures always keep their proportions here.
+    source.properties().ignore({"proportional"});
+    const QString picture = source.text("picture");
+    if (!picture.isEmpty())
+        image->setPicture(source.embeddedPicture(picture), picture);
+    return image;
 }
 
 void Image::setPicture(StoredPicture picture, QString resourceName)

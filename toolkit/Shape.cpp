@@ -4,6 +4,9 @@
 
 #include "Shape.h"
 
+#include "ComponentKind.h"
+#include "ComponentSource.h"
+
 #include <QPainter>
 
 namespace toolkit {
@@ -11,6 +14,14 @@ namespace toolkit {
 Shape::Shape(Form& form, QString name, QRect bounds, QColor brush, QColor pen)
     : Component(form, std::move(name), bounds), m_brush(brush), m_pen(pen)
 {
+}
+
+REGISTER_COMPONENT_KIND(Shape, "TShape")
+
+std::unique_ptr<Component> Shape::fromDescription(const ComponentSource& source)
+{
+    return std::make_unique<Shape>(source.form(), source.name(), source.bounds(),
+                                   source.color("brushColor", "clWhite"), source.color("penColor", "clBlack"));
 }
 
 void Shape::setHeight(int height)

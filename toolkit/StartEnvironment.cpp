@@ -4,6 +4,10 @@
 
 #include "StartEnvironment.h"
 
+#include "UserTexts.h"
+
+#include <QString>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -23,13 +27,8 @@ void onStartMessage(QtMsgType type, const QMessageLogContext& context, const QSt
     }
     // The only fatal message while the windowing system starts is that it
     // could not: there is no display to open a window on.
-    const QByteArray& name = g_program;
-    std::fprintf(stderr,
-                 "%s: no se puede abrir la ventana: no hay una pantalla gráfica disponible; inicie el programa "
-                 "desde un escritorio (con DISPLAY o WAYLAND_DISPLAY).\n"
-                 "%s: cannot open the window: no graphical display is available; start the program from a "
-                 "desktop session (with DISPLAY or WAYLAND_DISPLAY).\n",
-                 name.constData(), name.constData());
+    const QString sentence = userTexts().noDisplay.arg(QString::fromLocal8Bit(g_program));
+    std::fputs(sentence.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     // At once: the start-up is half done, and nothing is left to save.
     std::_Exit(1);
@@ -47,10 +46,9 @@ void dropUnusableScaleFactor(const QByteArray& program)
     if (ok && factor > 0 && qIsFinite(factor))
         return;
     qunsetenv("QT_SCALE_FACTOR");
-    std::fprintf(stderr,
-                 "%s: se ignora QT_SCALE_FACTOR=\"%s\", que no es un número positivo, y se usa la escala de "
-                 "la pantalla (ignoring QT_SCALE_FACTOR, not a positive number: the screen's own scale is used).\n",
-                 program.constData(), value.constData());
+    const QString sentence = userTexts().unusableScaleFactor.arg(QString::fromLocal8Bit(program),
+                                                                 QString::fromLocal8Bit(value));
+    std::fputs(sentence.toLocal8Bit().constData(), stderr);
 }
 
 DisplayFailureGuard::DisplayFailureGuard(const QByteArray& program)

@@ -9,8 +9,6 @@
 #include "ShowMessage.h"
 #include "TextoDecimal.h"
 
-#include <algorithm>
-
 using toolkit::Label;
 using toolkit::Sender;
 using toolkit::Shape;
@@ -30,34 +28,6 @@ const QString TForm1::kCreditos = QStringLiteral(
 
 namespace {
 
-// The window's own components for each use, by the use's key: its invisible
-// hotspot over the drawing, and its row in the table: its name and its total.
-struct ComponentesDeUso {
-    std::string_view clave;
-    const char* usar;
-    const char* cantidad;
-    const char* nombre;
-};
-
-constexpr ComponentesDeUso kComponentes[] = {
-    {"inodoro", "lblUsarInodoro", "lblInodoroCantidad", "lblInodoro"},
-    {"ducha", "lblUsarDucha", "lblDuchaCantidad", "lblDucha"},
-    {"arbol", "lblRegarArbol", "lblPatioCantidad", "lblArbol"},
-    {"auto", "lblLavarAuto", "lblAutoCantidad", "lblAuto"},
-    {"lavarropas", "lblUsarLavarropas", "lblLavarropaCantidad", "lblLavarropa"},
-    {"lavamanos", "lblUsarLavamanos", "lblLavamanosCantidad", "lblLavamanos"},
-    {"cocina", "lblUsarAguaCocina", "lblCocinaCantidad", "lblCocina"},
-};
-
-const ComponentesDeUso& componentesDe(const Actividad& actividad)
-{
-    const auto found = std::find_if(std::begin(kComponentes), std::end(kComponentes),
-                                    [&](const ComponentesDeUso& c) { return c.clave == actividad.clave; });
-    // A use of the table without components of its own is a fault of this file.
-    Q_ASSERT(found != std::end(kComponentes));
-    return *found;
-}
-
 QString qText(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -67,17 +37,17 @@ QString qText(const std::string& text)
 
 QString TForm1::hotspotOf(const Actividad& actividad)
 {
-    return componentesDe(actividad).usar;
+    return QString::fromUtf8(actividad.hotspot.data(), static_cast<qsizetype>(actividad.hotspot.size()));
 }
 
 QString TForm1::totalOf(const Actividad& actividad)
 {
-    return componentesDe(actividad).cantidad;
+    return QString::fromUtf8(actividad.total.data(), static_cast<qsizetype>(actividad.total.size()));
 }
 
 QString TForm1::rowNameOf(const Actividad& actividad)
 {
-    return componentesDe(actividad).nombre;
+    return QString::fromUtf8(actividad.fila.data(), static_cast<qsizetype>(actividad.fila.size()));
 }
 
 TForm1::TForm1() : Form(kClassName)

@@ -16,7 +16,6 @@
 #include "TextoDecimal.h"
 
 using toolkit::AccessibleInfo;
-using Role = toolkit::AccessibleInfo::Role;
 
 namespace {
 
@@ -35,71 +34,63 @@ QString quedan(int cantidad)
     return (cantidad == 1 ? "queda " : "quedan ") + litros(cantidad);
 }
 
-// The keys of the uses, in the order of the table of totals.
-constexpr int kTeclas[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_7};
-
-QString tecla(std::size_t indice)
-{
-    return "tecla " + qText(textoDecimal(static_cast<int>(indice) + 1));
-}
+// The uses take the digit keys 1 to 9 in the order of the table of totals;
+// a use beyond the ninth has no key, and is still a button.
+constexpr std::size_t kUsosConTecla = 9;
 
 } // namespace
 
 void TForm1::describeForScreenReaders()
 {
     QStringList teclas;
-    for (std::size_t i = 0; i < m_usos.size() && i < std::size(kTeclas); ++i) {
+    for (std::size_t i = 0; i < m_usos.size(); ++i) {
         const Uso& uso = m_usos[i];
+        const bool conTecla = i < kUsosConTecla;
+        const QString numero = qText(textoDecimal(static_cast<int>(i) + 1));
         const QString nombre = qText(uso.actividad->nombre);
         // The key is in the name, since reading the window line by line
         // gives names only.
-        uso.usar->setAccessibleInfo(
-            {.role = Role::Button, .name = nombre + ": usar " + litros(uso.actividad->litros) + ", " + tecla(i)});
+        uso.usar->setAccessibleInfo(AccessibleInfo::button(nombre + ": usar " + litros(uso.actividad->litros) +
+                                                           (conTecla ? ", tecla " + numero : QString())));
         // Where the pointer finds it: its whole hidden extent.
         uso.usar->setAccessibleExtent(uso.usar->hitBounds());
-        registerKey(kTeclas[i], uso.usar->name());
+        if (conTecla) {
+            registerKey(Qt::Key_1 + static_cast<int>(i), uso.usar->name());
+            teclas << numero + " " + nombre;
+        }
         // A row of the table is read once, as its total tells it.
         uso.nombre->setAccessibleInfo({});
-        teclas << qText(textoDecimal(static_cast<int>(i) + 1)) + " " + nombre;
     }
     auto& titulo = component<toolkit::Label>("lblTitulo");
     // Its full stop keeps it apart from the information button beside it.
-    titulo.setAccessibleInfo(
-        {.role = Role::Heading, .name = QString(titulo.caption()).remove(QChar(0x279C)).trimmed() + "."});
+    titulo.setAccessibleInfo(AccessibleInfo::heading(QString(titulo.caption()).remove(QChar(0x279C)).trimmed() + "."));
     component<toolkit::Image>("imgFondo").setAccessibleInfo(
-        {.role = Role::Picture, .name = "Dibujo de una casa con cocina, lavadero y baño, un árbol y un auto"});
-    component<toolkit::Image>("imgTanque").setAccessibleInfo(
-        {.role = Role::Picture, .name = "Dibujo del tanque de agua de la casa"});
-    component<toolkit::Image>("imgInformacion").setAccessibleInfo({.role = Role::Button, .name = "Información, tecla I"});
+        AccessibleInfo::picture("Dibujo de una casa con cocina, lavadero y baño, un árbol y un auto"));
+    component<toolkit::Image>("imgTanque").setAccessibleInfo(AccessibleInfo::picture("Dibujo del tanque de agua de la casa"));
+    component<toolkit::Image>("imgInformacion").setAccessibleInfo(AccessibleInfo::button("Información, tecla I"));
     registerKey(Qt::Key_I, "imgInformacion");
     // The liters left and the gauge are one thing to a listener: the tank.
     m_lblCapacidadTanque->setAccessibleExtent(
         m_lblCapacidadTanque->bounds().united(QRect(m_shapeVaciarTanque->bounds().topLeft(),
                                                     QSize(m_shapeVaciarTanque->bounds().width(), ALTURAINDICADOR))));
     announceTotals();
-    toolkit::announceOnFirstActivation(
-        *this, "Sin mouse: las teclas del 1 al 7 usan el agua, en el orden de la tabla: " + teclas.join(", ") +
-                   ". La tecla I muestra la información.");
+    toolkit::announceOnFirstActivation(*this, "Sin mouse: las teclas del 1 al " + qText(textoDecimal(int(teclas.size()))) +
+                                                  " usan el agua, en el orden de la tabla: " + teclas.join(", ") +
+                                                  ". La tecla I muestra la información.");
 }
 
 void TForm1::announceTotals()
 {
     for (const Uso& uso : m_usos) {
         const QString total = uso.cantidad->caption();
-        uso.cantidad->setAccessibleInfo(
-            {.role = Role::Text,
-             .name = qText(uso.actividad->nombre) + ": " + litros(leerDecimal(total.toStdString()).value_or(0)),
-             .value = total});
+        uso.cantidad->setAccessibleInfo(AccessibleInfo::text(
+            qText(uso.actividad->nombre) + ": " + litros(leerDecimal(total.toStdString()).value_or(0)), total));
         // The whole row, its name and its total, as it grows with the total.
         uso.cantidad->setAccessibleExtent(uso.nombre->bounds().united(uso.cantidad->bounds()));
     }
     const int restantes = m_tanque.litrosRestantes();
-    m_lblCapacidadTanque->setAccessibleInfo(
-        {.role = Role::Level,
-         .name = "Tanque: " + quedan(restantes),
-         .value = qText(textoDecimal(restantes)),
-         .level = restantes,
-         .levelMaximum = CAPACIDADTANQUE});
+    m_lblCapacidadTanque->setAccessibleInfo(AccessibleInfo::levelOf("Tanque: " + quedan(restantes), restantes,
+                                                                    CAPACIDADTANQUE, qText(textoDecimal(restantes))));
 }
 
 void TForm1::announceUse(const Uso& uso)
