@@ -11,13 +11,13 @@
 namespace {
 
 constexpr std::array<Actividad, 7> kActividades{{
-    {"inodoro", "Inodoro", GASTOINODORO, "lblUsarInodoro", "lblInodoroCantidad"},
-    {"ducha", "Ducha", GASTODUCHA, "lblUsarDucha", "lblDuchaCantidad"},
-    {"arbol", "Patio", GASTOARBOL, "lblRegarArbol", "lblPatioCantidad"},
-    {"auto", "Auto", GASTOAUTO, "lblLavarAuto", "lblAutoCantidad"},
-    {"lavarropas", "Lavarropa", GASTOLAVARROPAS, "lblUsarLavarropas", "lblLavarropaCantidad"},
-    {"lavamanos", "Lavamanos", GASTOLAVAMANOS, "lblUsarLavamanos", "lblLavamanosCantidad"},
-    {"cocina", "Cocina", GASTOCOCINA, "lblUsarAguaCocina", "lblCocinaCantidad"},
+    {"inodoro", "Inodoro", GASTOINODORO, "lblUsarInodoro", "lblInodoroCantidad", "lblInodoro"},
+    {"ducha", "Ducha", GASTODUCHA, "lblUsarDucha", "lblDuchaCantidad", "lblDucha"},
+    {"arbol", "Patio", GASTOARBOL, "lblRegarArbol", "lblPatioCantidad", "lblArbol"},
+    {"auto", "Auto", GASTOAUTO, "lblLavarAuto", "lblAutoCantidad", "lblAuto"},
+    {"lavarropas", "Lavarropa", GASTOLAVARROPAS, "lblUsarLavarropas", "lblLavarropaCantidad", "lblLavarropa"},
+    {"lavamanos", "Lavamanos", GASTOLAVAMANOS, "lblUsarLavamanos", "lblLavamanosCantidad", "lblLavamanos"},
+    {"cocina", "Cocina", GASTOCOCINA, "lblUsarAguaCocina", "lblCocinaCantidad", "lblCocina"},
 }};
 
 } // namespace

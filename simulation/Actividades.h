@@ -28,6 +28,7 @@ struct Actividad {
     int litros;
     std::string_view hotspot;  // the window's invisible label over the drawing: "lblUsarDucha"
     std::string_view total;    // the window's label holding the use's total: "lblDuchaCantidad"
+    std::string_view fila;     // the window's label naming the use in the table: "lblDucha"
 };
 
 // In the order of the table of totals.

@@ -21,9 +21,9 @@ class Form;
 struct AccessibleInfo {
     enum class Role { Hidden, Button, Text, Heading, Picture, Level };
     Role role = Role::Hidden;
-    QString name;
-    QString description;
-    QString value;         // the text a Text shows, or a Level's value as text
+    QString name{};
+    QString description{};
+    QString value{};  // the text a Text shows, or a Level's value as text
     int level = 0;
     int levelMaximum = 0;
     bool operator==(const AccessibleInfo&) const = default;

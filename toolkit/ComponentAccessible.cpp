@@ -62,7 +62,9 @@ QAccessible::Role ComponentAccessible::role() const
     case Role::Text: return QAccessible::StaticText;
     case Role::Heading: return QAccessible::Heading;
     case Role::Picture: return QAccessible::Graphic;
-    case Role::Level: return QAccessible::ProgressBar;
+    // Text that also has a value: screen readers read a progress bar only as
+    // a percentage, and a level is told in its own units.
+    case Role::Level: return QAccessible::StaticText;
     case Role::Hidden: break;
     }
     return QAccessible::NoRole;

@@ -4,6 +4,7 @@
 
 #include "FormAccessible.h"
 
+#include "AnnouncementAccessible.h"
 #include "ComponentAccessible.h"
 #include "Form.h"
 
@@ -39,6 +40,7 @@ QList<QAccessibleInterface*> FormAccessible::children() const
         if (interface)
             list.append(interface);
     }
+    list.append(&announcementOf(form()));
     return list;
 }
 

@@ -45,6 +45,11 @@ QString TForm1::totalOf(const Actividad& actividad)
     return QString::fromUtf8(actividad.total.data(), static_cast<qsizetype>(actividad.total.size()));
 }
 
+QString TForm1::rowNameOf(const Actividad& actividad)
+{
+    return QString::fromUtf8(actividad.fila.data(), static_cast<qsizetype>(actividad.fila.size()));
+}
+
 TForm1::TForm1() : Form(kClassName)
 {
     registerHandlers();
@@ -61,7 +66,7 @@ void TForm1::registerHandlers()
     m_usos.reserve(table.size());
     for (const Actividad& actividad : table) {
         const std::size_t i = m_usos.size();
-        m_usos.push_back(Uso{&actividad, nullptr, nullptr, {}});
+        m_usos.push_back(Uso{&actividad, nullptr, nullptr, nullptr, {}});
         const QString hotspot = hotspotOf(actividad);
         registerHandler(hotspot + "Click", [this, i](Sender&) { usar(m_usos[i]); });
         registerHandler(hotspot + "MouseEnter", [this, i](Sender&) {
@@ -80,6 +85,7 @@ void TForm1::bindComponents()
     for (Uso& uso : m_usos) {
         uso.usar = &component<Label>(hotspotOf(*uso.actividad));
         uso.cantidad = &component<Label>(totalOf(*uso.actividad));
+        uso.nombre = &component<Label>(rowNameOf(*uso.actividad));
         // Every hotspot, the tree's included, gets back its whole first extent
         // when the pointer leaves it, and keeps it while its shorter prompt
         // shows: the pointer anywhere over the item keeps the prompt steady.
@@ -109,10 +115,14 @@ void TForm1::usar(const Uso& uso)
 {
     const int litros = uso.actividad->litros;
     // The total goes up before the tank goes down; a refused use leaves it alone.
-    if (m_tanque.puedeSuministrar(litros))
+    const bool servida = m_tanque.puedeSuministrar(litros);
+    if (servida)
         uso.cantidad->setCaption(qText(sumarAlTotal(uso.cantidad->caption().toStdString(), litros)));
     VaciarTanque(litros);
     announceTotals();
+    // A refusal is told by its message box.
+    if (servida)
+        announceUse(uso);
 }
 
 void TForm1::btnReiniciarClick(Sender&)
@@ -123,6 +133,7 @@ void TForm1::btnReiniciarClick(Sender&)
     for (const Uso& uso : m_usos)
         uso.cantidad->setCaption(qText(textoDecimal(0)));
     announceTotals();
+    announceRestart();
 }
 
 void TForm1::btnCreditosClick(Sender&)

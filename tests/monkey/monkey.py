@@ -81,6 +81,9 @@ def state(app):
     frame = next(c for c in children(app) if c.get_role_name() == "frame")
     totals, left = {}, None
     for c in children(frame):
+        # The notification only repeats, for a moment, what the totals and the tank say.
+        if c.get_role_name() == "notification":
+            continue
         name = c.get_name() or ""
         use, _, rest = name.partition(": ")
         if use in LITERS and rest.endswith(" litros") and not rest.startswith("usar"):

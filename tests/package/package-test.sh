@@ -38,9 +38,15 @@ echo "package: $deb"
 
 # --- flags -----------------------------------------------------------------
 # Debian's -O2 is the last optimisation on every compile: no build type's -O3 after it.
-commands="$build/compile_commands.json"
-check "no compile is optimised beyond Debian's -O2" \
-    test -z "$(grep -o '"command": "[^"]*' "$commands" | sed 's/.* -O\([0-9s]\).*/\1/' | grep -vx 2)"
+only_debians_optimisation() {
+    /usr/bin/python3 - "$build/compile_commands.json" <<'PY'
+import json, re, sys
+bad = [c["file"] for c in json.load(open(sys.argv[1])) if re.findall(r" -O(\S*)", c["command"])[-1:] != ["2"]]
+print("".join(f"       {f}\n" for f in bad), end="")
+sys.exit(1 if bad else 0)
+PY
+}
+check "every compile is optimised as Debian's -O2 says, no more" only_debians_optimisation
 check "the program binds all its symbols at start (-z now)" \
     grep -q 'BIND_NOW' <(readelf -d "$build/app/gotario" 2>/dev/null || true)
 
