@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Application.h"
+#include "EmbeddedFonts.h"
 
 #include "Fonts.h"
 #include "ForeignDestruction.h"
@@ -71,6 +72,7 @@ void Application::initialize()
     const QScreen* screen = QGuiApplication::primaryScreen();
     PicturePrefetch::setDevicePixelRatio(screen ? screen->devicePixelRatio() : 1.0);
     watchForeignDestruction();
+    registerEmbeddedFonts();
     // One look everywhere, independent of the desktop's theme.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(lightPalette());

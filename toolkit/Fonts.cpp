@@ -56,8 +56,14 @@ QString resolvedFace(const QString& name)
 {
     if (name == kMessageFontName)
         return kMessageFace;
-    if (QFontDatabase::hasFamily(name) || !substitutes().contains(name))
+    if (!substitutes().contains(name))
         return name;
+#ifndef Q_OS_WIN
+    // Windows always takes the faces the program carries, so that a PC with
+    // "Segoe UI" lays the window out as one without it does.
+    if (QFontDatabase::hasFamily(name))
+        return name;
+#endif
     return substitutes().value(name).face;
 }
 
