@@ -46,15 +46,25 @@ check "one shower draws an 8-pixel gauge" is "$(pixel_of "$work/wine.png" 988 14
 check "...and no more" isnt "$(pixel_of "$work/wine.png" 988 145)" 000000
 check "the prompt of the shower shows" isnt "$(red_pixels "$work/wine.png" 456 432 140 30)" 0
 
-# The frames differ only where text is drawn: FreeType on Linux, DirectWrite
-# here, with the same faces. Outside the text the pictures, the gauge and the
-# table's lines are the same pixels; the text areas are blanked in both.
-text_areas=(-draw "rectangle 0,0 1168,40")
-blank_text() { convert "$1" -fill black "${text_areas[@]}" "$2"; }
-differing=$(compare -metric AE -fuzz 8% "$work/wine.png" "$work/linux.png" "$work/diff.png" 2>&1 >/dev/null || true)
-echo "     the two frames differ in ${differing%% *} pixels in all"
-cp "$work/wine.png" "$work/linux.png" "$work/diff.png" "${GOTARIO_E2E_FRAMES:-$work}/" 2>/dev/null || true
-check "the Windows frame matches the Linux renderer's frame, text aside" at_most "${differing%% *}" 20000
+# The frames differ only where text is drawn: FreeType on Linux, Windows'
+# own rasteriser here, with the same faces. The text areas (the table, the
+# title, the liters left, the buttons' captions and the shower's prompt) are
+# blanked in both; the rest, pictures, gauge, lines and buttons, must match.
+text_areas="rectangle 70,25 275,248 rectangle 285,28 855,68 rectangle 955,5 1030,35
+            rectangle 1085,10 1150,31 rectangle 1093,553 1158,574 rectangle 456,428 600,464"
+blank_text() { convert "$1" -fill magenta -draw "$text_areas" "$2"; }
+blank_text "$work/wine.png" "$work/wine-blanked.png"
+blank_text "$work/linux.png" "$work/linux-blanked.png"
+differing() {  # differing A B: how many pixels differ by more than 8 %
+    local count
+    count=$(compare -metric AE -fuzz 8% "$1" "$2" "$work/diff.png" 2>&1 >/dev/null || true)
+    echo "${count%% *}"
+}
+all=$(differing "$work/wine.png" "$work/linux.png")
+outside=$(differing "$work/wine-blanked.png" "$work/linux-blanked.png")
+echo "     the frames differ in $all pixels, $outside of them outside the text"
+[ -n "${GOTARIO_E2E_FRAMES:-}" ] && cp "$work"/wine.png "$work"/linux.png "$work"/diff.png "$GOTARIO_E2E_FRAMES/"
+check "outside the text the Windows frame is the Linux renderer's" at_most "$outside" 50
 
 # A box: the information text opens on I and closes on Return.
 xdotool key i
