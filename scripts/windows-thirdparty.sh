@@ -45,8 +45,11 @@ APT::Sandbox::User "root";
 EOF
     # The index is refreshed once a day at most: a cached build needs no network.
     if [ -z "$(find "$apt_dir/lists" -maxdepth 1 -name '*Sources*' -mtime -1 2>/dev/null)" ]; then
-        APT_CONFIG=$apt_dir/apt.conf apt-get update -qq ||
-            fail "could not read Debian's source index (apt-get update with $apt_dir/apt.conf)"
+        if ! APT_CONFIG=$apt_dir/apt.conf apt-get update -qq; then
+            [ -n "$(find "$apt_dir/lists" -maxdepth 1 -name '*Sources*' 2>/dev/null)" ] ||
+                fail "could not read Debian's source index (apt-get update with $apt_dir/apt.conf)"
+            log "could not refresh Debian's source index; going on with the one from $(date -r "$apt_dir/lists" +%F)"
+        fi
     fi
 }
 
@@ -83,8 +86,15 @@ toolchain_key=$( { cat "$toolchain"; x86_64-w64-mingw32-g++-posix --version | he
 cached_build() {
     local name=$1 version=$2 builder=$3; shift 3
     local key
-    key=$(printf '%s\n' "$toolchain_key" "$@" | sha256sum | cut -c1-12)
+    # The key leaves out where the checkout and the cache are, so that every
+    # clone on the machine (CI's too) shares the libraries.
+    key=$(printf '%s\n' "$toolchain_key" "$@" | sed "s|$root|@root@|g; s|$cache|@cache@|g" | sha256sum | cut -c1-12)
     local prefix=$cache/$name-${version#*:}-$key
+    # Two runs at once (two work trees, CI beside a developer) build a library
+    # once: the second waits for the first and takes its result.
+    local lock
+    exec {lock}>"$prefix.lock"
+    flock "$lock"
     if [ ! -f "$prefix/.complete" ]; then
         log "building $name $version (options $key) into $prefix"
         local started=$SECONDS
@@ -95,6 +105,7 @@ cached_build() {
         touch "$prefix/.complete"
         log "built $name $version in $((SECONDS - started)) s"
     fi
+    exec {lock}>&-
     echo "$prefix"
 }
 

@@ -62,12 +62,14 @@ copy_notice zlib /usr/share/doc/libz-mingw-w64/copyright
 copy_notice mingw-w64-runtime /usr/share/doc/mingw-w64-x86-64-dev/copyright
 copy_notice gcc-runtime /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright
 
+# MinGW's zlib is taken as its static library, not its DLL's import library.
 search_path="${prefix[qt]};${prefix[libpng]};${prefix[libjpeg-turbo]};${prefix[googletest]}"
 cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/MinGW-w64.cmake" \
     -DCMAKE_PREFIX_PATH="$search_path" -DCMAKE_FIND_ROOT_PATH="$search_path" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DZLIB_INCLUDE_DIR=/usr/x86_64-w64-mingw32/include -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tests/windows/wine.sh;--prefix;$build/wineprefix" \
     -DGOTARIO_HOST_PICTURE_ENCODER="$encoder" -DGOTARIO_HOST_RENDERER="$renderer" \
     -DGOTARIO_THIRD_PARTY_NOTICES="$notices" \
