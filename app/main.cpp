@@ -2,25 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Application.h"
-#include "PicturePrefetch.h"
+#include "StartUp.h"
 #include "TForm1.h"
-
-#include <QGuiApplication>
 
 int main(int argc, char** argv)
 {
+    toolkit::StartOptions options;
     // On Wayland the window's app id: docks and task switchers find the
     // desktop entry, and its icon, by it.
-    QGuiApplication::setDesktopFileName(QStringLiteral(GOTARIO_APP_ID));
-    toolkit::Application application(argc, argv);
-    // The window's pictures decode on a thread of their own while the
-    // platform starts and the window is built.
-    const toolkit::PicturePrefetch pictures(TForm1::kClassName);
-    application.setRequireDerivedFormResource(true);
-    application.setScaled(true);
-    application.initialize();
-    if (!application.createForm(Form1))
-        return toolkit::Application::kStartFailed;
-    return application.run();
+    options.desktopFileName = QStringLiteral(GOTARIO_APP_ID);
+    const auto application = toolkit::startApplication(argc, argv, Form1, options);
+    return application ? application->run() : toolkit::Application::kStartFailed;
 }

@@ -11,7 +11,7 @@
 # Widgets program that renders its frame the same way) and with the
 # reference full decode of the very same background JPEG by djpeg. At device-pixel ratios
 # 1, 1.5 and 2 it prints the median, min and max of each, the ratios of the
-# medians, and peak resident memory.
+# medians, and peak resident memory; then the median start-up timeline.
 #   bench/first-frame.sh [RUNS]       (default 21 runs of each, at each ratio)
 #   OTHER="COMMAND" bench/first-frame.sh   also pairs another renderer (run as COMMAND OUT.png)
 set -euo pipefail
@@ -98,3 +98,32 @@ for scale in 1 1.5 2; do
         echo "| $scale | $(label "$p") | $(ms "${med[$p]}") ($(ms "$(minimum <"$out/$p.times")")..$(ms "$(maximum <"$out/$p.times")")) | $(ratio "${med[$p]}" "${med[floor]}") | $(ratio "${med[$p]}" "${med[djpeg]}") | $(mib "${mem[$p]}") MiB | $(ratio "${mem[$p]}" "${mem[floor]}") |"
     done
 done
+
+# Where the program's time goes: the median of each start-up mark over the
+# runs (gotario-render --timeline), in milliseconds from the start of main().
+echo
+echo "Start-up timeline of gotario-render --no-write, median of $runs runs, ms from the start of main():"
+echo
+echo "| mark | ratio 1 | ratio 1.5 | ratio 2 |"
+echo "| --- | --- | --- | --- |"
+for scale in 1 1.5 2; do
+    for _ in $(seq "$runs"); do
+        QT_SCALE_FACTOR=$scale "$render" --timeline --no-write 2>&1 >/dev/null | grep ' ms  '
+    done >"$out/timeline-$scale.txt"
+done
+# One row per mark, in the order of its median at ratio 1.
+awk '
+    FNR == 1 { file++ }
+    {
+        at = $1; $1 = ""; $2 = ""; sub(/^ +/, ""); mark = $0
+        times[mark, file] = times[mark, file] " " at
+        seen[mark] = 1
+    }
+    function median(list,    n, v, i, j, t) {
+        n = split(list, v, " ")
+        for (i = 2; i <= n; i++) for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+        return n == 0 ? "" : (n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2)
+    }
+    END {
+        for (m in seen) printf "%s\t| %s | %.1f | %.1f | %.1f |\n", median(times[m, 1]), m, median(times[m, 1]), median(times[m, 2]), median(times[m, 3])
+    }' "$out/timeline-1.txt" "$out/timeline-1.5.txt" "$out/timeline-2.txt" | sort -n | cut -f2

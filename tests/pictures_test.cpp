@@ -4,6 +4,7 @@
 
 #include "WindowFixture.h"
 
+#include "FitRule.h"
 #include "Form.h"
 #include "FormError.h"
 #include "Image.h"
@@ -159,6 +160,34 @@ TEST_F(RenderedWindow, PicturesAreDrawnAtTheirFittedSizes)
     }
 }
 
+// The stored pictures are smaller than the first artwork, which was drawn at
+// up to six times the window's needs, yet they are drawn into exactly the
+// rectangles it was at every scale a screen uses: the layout of features
+// over them holds unchanged.
+TEST(StoredPictures, AreDrawnWhereTheFirstArtworkWasAtEveryScale)
+{
+    struct Drawn {
+        const char* resource;
+        QSize box;
+        QSize firstArtwork;
+    };
+    const Drawn pictures[] = {{"imgFondo.picture", {1168, 576}, {7272, 3576}},
+                              {"imgTanque.picture", {271, 276}, {1147, 1390}},
+                              {"imgInformacion.picture", {48, 52}, {225, 225}}};
+    for (const Drawn& p : pictures) {
+        const QSize size = toolkit::pictureSize(toolkit::readStoredPicture(embeddedValue(p.resource), "test"), "test");
+        for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+            const auto fit = [&](QSize picture) {
+                return toolkit::fitPictureAtRatio(picture.width(), picture.height(), p.box.width(), p.box.height(),
+                                                  ratio);
+            };
+            const toolkit::FitSize now = fit(size), first = fit(p.firstArtwork);
+            EXPECT_TRUE(now == first) << p.resource << " at ratio " << ratio << ": drawn " << now.width << " x "
+                                      << now.height << ", the first artwork " << first.width << " x " << first.height;
+        }
+    }
+}
+
 TEST_F(RenderedWindow, EachDrawnPixelIsThePicturePixelItMapsTo)
 {
     const toolkit::Image& tank = form->component<toolkit::Image>("imgTanque");
@@ -167,7 +196,7 @@ TEST_F(RenderedWindow, EachDrawnPixelIsThePicturePixelItMapsTo)
     const QImage whole = QImage::fromData(stored.file.toByteArray(), "JPEG").convertToFormat(QImage::Format_RGB32);
     const QSize full = whole.size();
     const QImage& fitted = tank.fitted(ratio());
-    ASSERT_EQ(whole.size(), QSize(1147, 1390));
+    ASSERT_EQ(whole.size(), QSize(694, 841));
     int mismatches = 0;
     for (int y = 0; y < fitted.height(); ++y)
         for (int x = 0; x < fitted.width(); ++x) {
@@ -188,11 +217,11 @@ TEST_F(RenderedWindow, EachDrawnPixelIsThePicturePixelItMapsTo)
 
 TEST_F(RenderedWindow, TheBackgroundIsThePictureDecodedWholeAndSampled)
 {
-    // Qt's own reader decodes the whole 26-million-pixel picture; the window's
+    // Qt's own reader decodes the whole picture; the window's
     // fitted copy, made without ever holding it, must be that picture sampled.
     const StoredPicture stored = toolkit::readStoredPicture(embeddedValue("imgFondo.picture"), "test");
     const QImage whole = QImage::fromData(stored.file.toByteArray(), "JPEG").convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(whole.size(), QSize(7272, 3576));
+    ASSERT_EQ(whole.size(), QSize(3636, 1788));
     auto mismatches = [&](const QImage& fitted) {
         long count = 0;
         for (int y = 0; y < fitted.height(); ++y)
@@ -204,7 +233,7 @@ TEST_F(RenderedWindow, TheBackgroundIsThePictureDecodedWholeAndSampled)
     EXPECT_EQ(mismatches(form->component<toolkit::Image>("imgFondo").fitted(ratio())), 0);
     // Rows sampled sparsely (whole rows of MCUs skipped), densely and
     // entirely give the same as Qt's full decode.
-    for (const QSize drawn : {QSize(100, 49), QSize(1752, 861), QSize(3636, 1788), QSize(7272, 3576)})
+    for (const QSize drawn : {QSize(100, 49), QSize(1752, 861), QSize(3636, 1788)})
         EXPECT_EQ(mismatches(toolkit::decodeJpegFitted(stored.file, drawn, "test")), 0)
             << drawn.width() << " x " << drawn.height();
 }

@@ -6,15 +6,14 @@
 // platform unless another is asked for, set up exactly as the program is.
 #include "Application.h"
 
-#include <QtGlobal>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    toolkit::Application application(argc, argv);
+    toolkit::StartOptions options;
+    options.defaultPlatform = "offscreen";
+    toolkit::Application application(argc, argv, options);
     application.setRequireDerivedFormResource(true);
     application.setScaled(true);
     application.initialize();

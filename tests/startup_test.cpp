@@ -2,17 +2,17 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program's start-up, run as the program runs it: the pictures decode on
+// The program's own start-up, the one main() runs: the pictures decode on
 // their own thread while the platform starts and the window is built, for
 // the device-pixel ratio the screen gives (QT_SCALE_FACTOR, or the X
 // server's DPI). Each is decoded once, at the size the window draws it.
 
-#include "Application.h"
 #include "FitRule.h"
 #include "Image.h"
 #include "PictureDecoder.h"
 #include "PicturePrefetch.h"
 #include "ShowMessage.h"
+#include "StartUp.h"
 #include "StoredPicture.h"
 #include "TForm1.h"
 
@@ -23,6 +23,7 @@
 namespace {
 
 int g_decodesBeforeTheFrame = -1;
+const toolkit::Application* g_application = nullptr;
 
 toolkit::StoredPicture stored(const QString& name)
 {
@@ -34,7 +35,7 @@ TEST(StartUp, DecodesEachPictureOnceAtTheSizeTheWindowDraws)
 {
     // Three pictures and the application icon.
     EXPECT_EQ(g_decodesBeforeTheFrame, 4) << "at device-pixel ratio " << Form1->devicePixelRatioF();
-    EXPECT_EQ(toolkit::PicturePrefetch::untaken(), 0) << "pictures were decoded at a size nobody draws";
+    EXPECT_EQ(g_application->pictures()->untaken(), 0) << "pictures were decoded at a size nobody draws";
 }
 
 // The test proves something only where the screen asked for the ratio it expects.
@@ -69,17 +70,12 @@ TEST(StartUp, TheCopiesAreThePicturesFittedAtTheScreensRatio)
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    toolkit::Application application(argc, argv);
-    // The window's pictures decode on a thread of their own while the
-    // platform starts and the window is built.
-    const toolkit::PicturePrefetch pictures(TForm1::kClassName);
-    application.setRequireDerivedFormResource(true);
-    application.setScaled(true);
-    application.initialize();
     toolkit::setMessagePresenter([](const QString&) {});
-    if (!application.createForm(Form1))
+    const auto application = toolkit::startApplication(argc, argv, Form1);
+    if (!application)
         return toolkit::Application::kStartFailed;
-    Form1->show();
+    g_application = application.get();
+    application->showMainForm();
     Form1->grab();
     g_decodesBeforeTheFrame = toolkit::decodedPictureCount();
     return RUN_ALL_TESTS();

@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "EmbeddedFonts.h"
 
+#include "ApplicationIcon.h"
 #include "Fonts.h"
 #include "ForeignDestruction.h"
 #include "Form.h"
@@ -12,6 +13,7 @@
 #include "PicturePrefetch.h"
 #include "ShowMessage.h"
 #include "StartEnvironment.h"
+#include "StartTimeline.h"
 #include "SystemColors.h"
 
 #include <QApplication>
@@ -37,14 +39,27 @@ QByteArray programOf(int argc, char** argv)
 
 } // namespace
 
-Application::Application(int& argc, char** argv) : m_argc(argc), m_argv(argv), m_program(programOf(argc, argv))
+Application::Application(int& argc, char** argv, const StartOptions& options)
+    : m_argc(argc), m_argv(argv), m_program(programOf(argc, argv)), m_applicationIcon(options.applicationIcon)
 {
+    StartTimeline::mark("application object");
     dropUnusableScaleFactor(m_program);
+    if (!options.defaultPlatform.isEmpty() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", options.defaultPlatform);
+    if (!options.desktopFileName.isEmpty())
+        QGuiApplication::setDesktopFileName(options.desktopFileName);
+    // The environment is settled: the pictures decode on a thread of their
+    // own while the platform starts and the window is built.
+    if (!options.formClass.isEmpty()) {
+        m_pictures = std::make_unique<PicturePrefetch>(
+            options.formClass, options.applicationIcon ? PicturePrefetch::Icon::Decoded : PicturePrefetch::Icon::Left);
+    }
 }
 
 Application::~Application()
 {
     m_mainForm.reset();  // the window goes before the windowing system it lives on
+    m_pictures.reset();  // and the pictures' thread before the application object
 }
 
 void Application::setRequireDerivedFormResource(bool required)
@@ -59,6 +74,8 @@ void Application::setScaled(bool scaled)
 
 void Application::initialize()
 {
+    // The picture thread reads no environment until it is given the screen's
+    // ratio, after the platform has started.
     if (!m_scaled)
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     // A screen of 144 DPI scales by exactly 1.5, not rounded to 2.
@@ -67,16 +84,19 @@ void Application::initialize()
         const DisplayFailureGuard noDisplayIsASentence(m_program);
         m_app = std::make_unique<QApplication>(m_argc, m_argv);
     }
+    StartTimeline::mark("platform started");
     // The screen is known now: the pictures decode for its device-pixel
     // ratio while the rest starts.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    PicturePrefetch::setDevicePixelRatio(screen ? screen->devicePixelRatio() : 1.0);
+    if (m_pictures)
+        m_pictures->setDevicePixelRatio(screen ? screen->devicePixelRatio() : 1.0);
     watchForeignDestruction();
     registerEmbeddedFonts();
     // One look everywhere, independent of the desktop's theme.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(lightPalette());
     QApplication::setFont(messageFont());
+    StartTimeline::mark("style, palette and font set");
 }
 
 void Application::setIconFromResource()
@@ -84,7 +104,7 @@ void Application::setIconFromResource()
     // The icon resource MAINICON: one large PNG from which the title bar's and
     // the task bar's sizes are derived.
     try {
-        const QImage icon = PicturePrefetch::takeApplicationIcon();
+        const QImage icon = m_pictures ? m_pictures->takeApplicationIcon() : decodeApplicationIcon();
         if (!icon.isNull())
             QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     } catch (const std::exception& error) {
@@ -95,6 +115,7 @@ void Application::setIconFromResource()
 bool Application::adopt(std::unique_ptr<Form> form)
 {
     try {
+        form->setPictureSource(m_pictures.get());
         form->create();
     } catch (const FormError& error) {
         reportError(QString::fromStdString(error.what()));
@@ -112,10 +133,10 @@ bool Application::adopt(std::unique_ptr<Form> form)
     return true;
 }
 
-int Application::run()
+void Application::showMainForm()
 {
     if (!m_mainForm)
-        return kStartFailed;
+        return;
     // The designed position is in screen pixels; the platform's scaling would
     // otherwise move the window with the DPI.
     const qreal ratio = m_mainForm->devicePixelRatioF();
@@ -123,8 +144,17 @@ int Application::run()
     m_mainForm->move(QPoint(static_cast<int>(std::lround(designed.x() / ratio)),
                             static_cast<int>(std::lround(designed.y() / ratio))));
     // Every title bar shows the icon from the window's first frame on.
-    setIconFromResource();
+    if (m_applicationIcon)
+        setIconFromResource();
     m_mainForm->show();
+    StartTimeline::mark("main window shown");
+}
+
+int Application::run()
+{
+    if (!m_mainForm)
+        return kStartFailed;
+    showMainForm();
     QObject::connect(qApp, &QApplication::lastWindowClosed, qApp, &QApplication::quit);
     return QApplication::exec();
 }

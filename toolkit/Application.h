@@ -13,6 +13,22 @@ class QApplication;
 namespace toolkit {
 
 class Form;
+class PicturePrefetch;
+
+// What differs between the programs that start on the toolkit: the program,
+// its frame renderer and its tests.
+struct StartOptions {
+    // The main form's class, whose pictures decode while the platform starts;
+    // empty: they decode when first drawn.
+    QString formClass;
+    // Whether the application icon is needed: a frame rendered for no screen
+    // never shows it.
+    bool applicationIcon = true;
+    // The platform used when QT_QPA_PLATFORM names none; empty: the system's.
+    QByteArray defaultPlatform;
+    // The desktop entry the windows belong to (the app id on Wayland).
+    QString desktopFileName;
+};
 
 // The application object: its settings, its connection to the windowing
 // system, the one main window and the event loop. A form that cannot be
@@ -20,9 +36,11 @@ class Form;
 // exists) and the program ends non-zero without showing a window.
 class Application {
 public:
-    // Makes the environment safe for the windowing system (an unusable
-    // QT_SCALE_FACTOR is dropped): make it before any other thread starts.
-    Application(int& argc, char** argv);
+    // Settles the environment for the windowing system (an unusable
+    // QT_SCALE_FACTOR is dropped, the default platform set), then starts
+    // decoding the main form's pictures: make it before any other thread
+    // starts.
+    Application(int& argc, char** argv, const StartOptions& options = {});
     ~Application();
 
     void setRequireDerivedFormResource(bool required);
@@ -44,8 +62,13 @@ public:
         return false;
     }
 
+    // Shows the main window at its designed place, with the application icon.
+    void showMainForm();
     // Shows the main window and processes events until it is closed; the exit code.
     int run();
+
+    // The pictures decoded ahead for the main form; none without a form class.
+    const PicturePrefetch* pictures() const { return m_pictures.get(); }
 
     // The exit code of a program that could not start.
     static constexpr int kStartFailed = 1;
@@ -60,6 +83,8 @@ private:
     char** m_argv;
     QByteArray m_program;  // the executable's name, for what is printed before the application object exists
     bool m_scaled = true;
+    bool m_applicationIcon = true;
+    std::unique_ptr<PicturePrefetch> m_pictures;
     std::unique_ptr<QApplication> m_app;
     std::unique_ptr<Form> m_mainForm;
 };

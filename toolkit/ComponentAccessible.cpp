@@ -136,6 +136,10 @@ QAccessibleInterface* accessibleOf(Component& component)
 
 void announceAccessibleChange(Component& component, const AccessibleInfo& old)
 {
+    // With no screen reader listening nothing is told, and no accessible
+    // object is made before one asks for it.
+    if (!QAccessible::isActive())
+        return;
     const AccessibleInfo& now = component.accessibleInfo();
     QAccessibleInterface* interface = accessibleOf(component);
     if (!interface)

@@ -4,6 +4,8 @@
 
 #include "Fonts.h"
 
+#include "StartTimeline.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
@@ -50,6 +52,8 @@ int pixelSizeOf(const FontStyle& style)
     return style.height != 0 ? std::abs(style.height) : kMessagePixelSize;
 }
 
+TextMeasure measureOnce(const FontStyle& style);
+
 } // namespace
 
 QString resolvedFace(const QString& name)
@@ -58,13 +62,21 @@ QString resolvedFace(const QString& name)
         return kMessageFace;
     if (!substitutes().contains(name))
         return name;
-#ifndef Q_OS_WIN
+    // Asking the font database costs a fontconfig substitution each time, and
+    // every label of a style asks: each name is resolved once.
+    static QHash<QString, QString> resolved;
+    const auto it = resolved.constFind(name);
+    if (it != resolved.constEnd())
+        return *it;
+#ifdef Q_OS_WIN
     // Windows always takes the faces the program carries, so that a PC with
     // "Segoe UI" lays the window out as one without it does.
-    if (QFontDatabase::hasFamily(name))
-        return name;
+    const QString face = substitutes().value(name).face;
+#else
+    const QString face = QFontDatabase::hasFamily(name) ? name : substitutes().value(name).face;
 #endif
-    return substitutes().value(name).face;
+    resolved.insert(name, face);
+    return face;
 }
 
 QFont fontFor(const FontStyle& style)
@@ -75,6 +87,23 @@ QFont fontFor(const FontStyle& style)
 }
 
 TextMeasure measureFor(const FontStyle& style)
+{
+    // Measured once a style: the labels of a table share theirs.
+    static QHash<QPair<QString, int>, TextMeasure> measured;
+    const QPair<QString, int> key(style.name, pixelSizeOf(style));
+    const auto it = measured.constFind(key);
+    if (it != measured.constEnd())
+        return *it;
+    const TextMeasure measure = measureOnce(style);
+    if (measured.isEmpty())
+        StartTimeline::mark("fonts: the first style measured, the font database loaded");
+    measured.insert(key, measure);
+    return measure;
+}
+
+namespace {
+
+TextMeasure measureOnce(const FontStyle& style)
 {
     const QFont font = fontFor(style);
     TextMeasure measure{QFontMetrics(font).height(), 0};
@@ -88,6 +117,8 @@ TextMeasure measureFor(const FontStyle& style)
         measure.extraPerSpace = substitute.spaceEms * pixels - QFontMetricsF(font).horizontalAdvance(' ');
     return measure;
 }
+
+} // namespace
 
 QFont messageFont()
 {

@@ -10,7 +10,9 @@
 #include "FormAccessible.h"
 #include "FormError.h"
 #include "HandlerCall.h"
+#include "StartTimeline.h"
 #include "Image.h"
+#include "PicturePrefetch.h"
 #include "SystemColors.h"
 
 #include <QFile>
@@ -73,6 +75,13 @@ void Form::setRequireDerivedFormResource(bool required)
 void Form::create()
 {
     const QString path = QString(":/forms/%1.json").arg(m_className);
+    // Read already, on the pictures' thread, while the platform started.
+    if (m_pictureSource) {
+        if (std::optional<FormDescription> description = m_pictureSource->takeDescription(m_className)) {
+            create(*description, path);
+            return;
+        }
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (g_requireDescription) {
@@ -87,14 +96,21 @@ void Form::create()
 
 void Form::create(const QByteArray& json, const QString& source)
 {
-    const FormDescription description = readDescription(json, source);
+    create(readDescription(json, source), source);
+}
+
+void Form::create(const FormDescription& description, const QString& source)
+{
+    StartTimeline::mark("form: description read");
     if (description.className != m_className) {
         throw FormError(QString("The component description %1 describes the class %2, not %3.")
                             .arg(source, description.className, m_className).toStdString());
     }
     build(description);
+    StartTimeline::mark("form: built, its pictures taken");
     if (m_onCreate)
         m_onCreate(*this);
+    StartTimeline::mark("form: OnCreate run");
 }
 
 void Form::build(const FormDescription& description)
@@ -119,6 +135,7 @@ void Form::build(const FormDescription& description)
         m_components.push_back(std::move(component));
     }
     setTabOrder();
+    StartTimeline::mark("form: components made");
     // Every picture is fitted now, so that one that does not decode stops the
     // start instead of leaving an empty box.
     for (const auto& c : m_components) {

@@ -17,6 +17,7 @@
 namespace toolkit {
 
 class Label;
+class PicturePrefetch;
 
 // A window built from the component description embedded for its class.
 // It owns its components in creation order, paints the non-windowed ones in
@@ -34,6 +35,13 @@ public:
     void create();
     // The same from a description given as JSON; `source` names it in errors.
     void create(const QByteArray& json, const QString& source);
+    // The same from a description already read.
+    void create(const FormDescription& description, const QString& source);
+
+    // Where the pictures come from that were decoded ahead for this form;
+    // with none, each picture is decoded when it is first drawn.
+    void setPictureSource(PicturePrefetch* source) { m_pictureSource = source; }
+    PicturePrefetch* pictureSource() const { return m_pictureSource; }
 
     // Whether a form class without a description may still be created, empty.
     static void setRequireDerivedFormResource(bool required);
@@ -92,6 +100,7 @@ private:
     Handler m_onCreate;
     std::vector<std::unique_ptr<Component>> m_components;
     MouseRouter m_router;
+    PicturePrefetch* m_pictureSource = nullptr;
 };
 
 } // namespace toolkit

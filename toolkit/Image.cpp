@@ -36,6 +36,12 @@ QSize Image::drawnSize(qreal ratio) const
     return {size.width, size.height};
 }
 
+std::optional<QImage> Image::prefetchedCopy(QSize drawn) const
+{
+    PicturePrefetch* source = form().pictureSource();
+    return source ? source->take(m_resourceName, drawn) : std::nullopt;
+}
+
 const QImage& Image::fitted(qreal ratio) const
 {
     if (ratio == m_fittedRatio)
@@ -43,7 +49,7 @@ const QImage& Image::fitted(qreal ratio) const
     const QSize drawn = drawnSize(ratio);
     if (m_picture.file.isEmpty())
         m_fitted = QImage();
-    else if (std::optional<QImage> prefetched = PicturePrefetch::take(m_resourceName, drawn))
+    else if (std::optional<QImage> prefetched = prefetchedCopy(drawn))
         m_fitted = std::move(*prefetched);
     else
         m_fitted = decodeFitted(m_picture, drawn, "component '" + name() + "'");

@@ -8,6 +8,7 @@
 #include "StoredPicture.h"
 
 #include <QImage>
+#include <optional>
 
 namespace toolkit {
 
@@ -34,6 +35,9 @@ public:
     void paint(QPainter& painter) const override;
 
 private:
+    // The copy the form's picture source decoded ahead for this size, if any.
+    std::optional<QImage> prefetchedCopy(QSize drawn) const;
+
     StoredPicture m_picture;
     QString m_resourceName;
     QSize m_pictureSize;

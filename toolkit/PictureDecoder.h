@@ -25,7 +25,7 @@ namespace toolkit {
 // RGB32, PNGs as ARGB32. Errors throw FormError naming `owner`.
 
 // The largest picture a form takes: far above any window's needs (the
-// largest stored picture is 7272 x 3576), and refused from its header alone,
+// largest stored picture is 3636 x 1788), and refused from its header alone,
 // before anything is allocated for it.
 inline constexpr int kMaxPictureSide = 32767;
 inline constexpr qint64 kMaxPicturePixels = 100'000'000;
