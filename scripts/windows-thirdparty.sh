@@ -98,7 +98,9 @@ cached_build() {
     if [ ! -f "$prefix/.complete" ]; then
         log "building $name $version (options $key) into $prefix"
         local started=$SECONDS
-        rm -rf "$prefix" "$prefix.build"
+        # A build stopped half-way goes on where it stopped: its folder is
+        # named by the same key, so it was configured the same way.
+        rm -rf "$prefix"
         "$builder" "$version" "$prefix" "$prefix.build" "$@" ||
             fail "the build of $name $version failed; its log is in $prefix.build"
         rm -rf "$prefix.build"
