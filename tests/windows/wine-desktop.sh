@@ -76,15 +76,11 @@ red_pixels() {
         | grep -cE '#(F|E|D)[0-9A-F][0-4][0-9A-F][0-4][0-9A-F]' || true
 }
 
-# A message box is any other visible window of the program.
+# A message box is captioned with the program's name, "gotario"; xdotool
+# matches names without regard to case, so it is any other window of that name.
 message_box() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$(wine_program_pid)" 2>/dev/null); do
-        [ "$id" != "$main_window" ] && { echo "$id"; return; }
-    done
-    true
+    xdotool search --onlyvisible --name '^gotario$' 2>/dev/null | grep -vx "$main_window" | head -1 || true
 }
-wine_program_pid() { xdotool getwindowpid "$main_window" 2>/dev/null || echo 0; }
 
 wait_for_box() {
     for _ in $(seq 100); do [ -n "$(message_box)" ] && return 0; sleep 0.1; done
