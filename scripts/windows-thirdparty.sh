@@ -168,11 +168,16 @@ googletest=$(cached_build googletest "$googletest_version" build_googletest \
 # Qt: qtbase alone, static, with what a Widgets program needs: Core, Gui, Widgets,
 # Test, the windows platform plugin and the offscreen one the tests run on (which
 # draws text through FreeType on Windows). The host's Qt provides moc, rcc and uic.
+# Without Direct2D, Qt 6.4 leaves its DirectWrite 3 font database out of QtGui
+# while the windows plugin still refers to it, so that goes too: the plugin
+# keeps its default GDI font database. Debian's source lacks the Wintab
+# headers that tablet support needs.
 qt=$(cached_build qt "$qt_version" build_qt \
     -release -static -xplatform win32-g++ -nomake examples -nomake tests -nomake benchmarks \
     -qt-host-path /usr \
     -no-feature-network -no-feature-sql -no-feature-dbus -no-feature-concurrent -no-feature-xml \
-    -no-feature-printsupport -no-opengl -no-feature-vulkan -no-feature-direct2d -no-feature-tabletevent \
+    -no-feature-printsupport -no-opengl -no-feature-vulkan -no-feature-direct2d -no-feature-directwrite3 \
+    -no-feature-tabletevent \
     -no-icu -no-fontconfig -qt-freetype -qt-pcre -qt-harfbuzz -system-zlib -system-libpng \
     -no-libjpeg -no-gif -no-feature-sessionmanager -no-feature-zstd -no-feature-pdf \
     -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
