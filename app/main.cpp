@@ -4,6 +4,7 @@
 
 #include "StartUp.h"
 #include "TForm1.h"
+#include "TextosDelPrograma.h"
 
 int main(int argc, char** argv)
 {
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
     // On Wayland the window's app id: docks and task switchers find the
     // desktop entry, and its icon, by it.
     options.desktopFileName = QStringLiteral(GOTARIO_APP_ID);
+    // The toolkit's own sentences, as the program says them.
+    toolkit::setUserTexts(textosDelPrograma());
     const auto application = toolkit::startApplication(argc, argv, Form1, options);
     return application ? application->run() : toolkit::Application::kStartFailed;
 }

@@ -7,7 +7,7 @@
 
 set(GOTARIO_PACKAGE_MAINTAINER "The Gotario developers <gotario@users.noreply.github.com>"
     CACHE STRING "The Maintainer field of the Debian package: a name and a mail address")
-set(GOTARIO_HOMEPAGE "https://github.com/gotario/gotario")
+set(GOTARIO_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
     return()

@@ -15,9 +15,10 @@ set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
        librsvg2-bin fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra qt6-wayland)
-package=(dpkg-dev file binutils)
-test=(googletest libgtest-dev xvfb xdotool imagemagick x11-xserver-utils x11-utils
+package=(dpkg-dev file binutils git)
+test=(googletest libgtest-dev xvfb xdotool imagemagick x11-xserver-utils x11-utils openbox
       dbus at-spi2-core python3-pyatspi
+      openbox orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
       desktop-file-utils appstream reuse lintian "${package[@]}")
 bench=(libbenchmark-dev libjpeg-turbo-progs time file)
 # libclang-rt-dev carries clang's sanitizer runtimes and libFuzzer.

@@ -24,13 +24,14 @@ thirdparty=$!
 
 status=0
 started=$SECONDS
-cmake --preset test >/dev/null
+# Warnings are errors here: a build that warns fails the run.
+cmake --preset test -DGOTARIO_WERROR=ON >/dev/null
 cmake --build --preset test
 ctest --preset test -j2 || status=1
 echo "test.sh: the normal build and its tests took $((SECONDS - started)) s"
 
 started=$SECONDS
-cmake --preset asan >/dev/null
+cmake --preset asan -DGOTARIO_WERROR=ON >/dev/null
 cmake --build --preset asan
 ctest --preset asan -j2 || status=1
 cat build/asan/tests/fuzz/runs/*/summary.txt 2>/dev/null || true

@@ -11,13 +11,13 @@
 namespace {
 
 constexpr std::array<Actividad, 7> kActividades{{
-    {"inodoro", "Inodoro", GASTOINODORO},
-    {"ducha", "Ducha", GASTODUCHA},
-    {"arbol", "Patio", GASTOARBOL},
-    {"auto", "Auto", GASTOAUTO},
-    {"lavarropas", "Lavarropa", GASTOLAVARROPAS},
-    {"lavamanos", "Lavamanos", GASTOLAVAMANOS},
-    {"cocina", "Cocina", GASTOCOCINA},
+    {"inodoro", "Inodoro", GASTOINODORO, "lblUsarInodoro", "lblInodoroCantidad", "lblInodoro"},
+    {"ducha", "Ducha", GASTODUCHA, "lblUsarDucha", "lblDuchaCantidad", "lblDucha"},
+    {"arbol", "Patio", GASTOARBOL, "lblRegarArbol", "lblPatioCantidad", "lblArbol"},
+    {"auto", "Auto", GASTOAUTO, "lblLavarAuto", "lblAutoCantidad", "lblAuto"},
+    {"lavarropas", "Lavarropa", GASTOLAVARROPAS, "lblUsarLavarropas", "lblLavarropaCantidad", "lblLavarropa"},
+    {"lavamanos", "Lavamanos", GASTOLAVAMANOS, "lblUsarLavamanos", "lblLavamanosCantidad", "lblLavamanos"},
+    {"cocina", "Cocina", GASTOCOCINA, "lblUsarAguaCocina", "lblCocinaCantidad", "lblCocina"},
 }};
 
 } // namespace

@@ -9,8 +9,10 @@
 #include <string_view>
 
 // The seven water uses of the house: what each one is, what the table of
-// totals calls it and how many liters it takes. The table drives the
-// hotspots, so a new use is one more row.
+// totals calls it, how many liters it takes and which components of the
+// window show it. The table drives the hotspots, their handlers, totals and
+// keys, so a new use is one more row (and its two components in the window's
+// description, which the window asks for by these names when it is created).
 
 inline constexpr int GASTOINODORO = 6;
 inline constexpr int GASTODUCHA = 65;
@@ -24,6 +26,9 @@ struct Actividad {
     std::string_view clave;   // short name for developer tools: "ducha", "arbol", ...
     std::string_view nombre;  // as the table of totals names it: "Ducha", "Patio", ...
     int litros;
+    std::string_view hotspot;  // the window's invisible label over the drawing: "lblUsarDucha"
+    std::string_view total;    // the window's label holding the use's total: "lblDuchaCantidad"
+    std::string_view fila;     // the window's label naming the use in the table: "lblDucha"
 };
 
 // In the order of the table of totals.

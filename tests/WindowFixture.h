@@ -11,6 +11,7 @@
 #include "TForm1.h"
 
 #include <QImage>
+#include <cmath>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
@@ -59,7 +60,17 @@ protected:
     int gauge() { return form->component<toolkit::Shape>("shapeVaciarTanque").height(); }
     void use(const QString& hotspot) { driver->clickComponent(hotspot); }
 
-    qreal ratio() const { return form->devicePixelRatioF(); }
+    // Device pixels per logical pixel: the screen's ratio times the window's zoom.
+    qreal ratio() const { return form->drawingRatio(); }
+    // Where a rectangle of logical pixels stands in the window at its zoom,
+    // each edge rounded to a whole window pixel.
+    QRect inWindow(const QRect& logical) const
+    {
+        const qreal z = form->zoom();
+        const auto at = [z](int v) { return static_cast<int>(std::lround(v * z)); };
+        return QRect(QPoint(at(logical.left()), at(logical.top())),
+                     QSize(at(logical.width()), at(logical.height())));
+    }
     // The rendered pixel under the centre of a window pixel given in logical pixels.
     QColor pixelAt(const QImage& image, int x, int y) const
     {

@@ -11,6 +11,7 @@
 #include "Button.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,6 +21,23 @@
 namespace {
 
 class Accessibility : public WindowTest {
+protected:
+    // A rectangle of logical pixels where a screen reader finds it: in the
+    // screen's own pixels (the offscreen screen's top-left corner is 0, 0),
+    // every pixel it touches.
+    QRect onScreen(const QRect& logical) const
+    {
+        const QPointF window = QPointF(form->mapToGlobal(QPoint(0, 0))) * form->devicePixelRatioF();
+        return QRectF(window + QPointF(logical.topLeft()) * ratio(), QSizeF(logical.size()) * ratio()).toAlignedRect();
+    }
+    // The screen pixel that shows a logical pixel's centre.
+    QPoint onScreen(QPoint logical) const
+    {
+        const QPointF inWindow = form->toWindow(QPointF(logical) + QPointF(0.5, 0.5));
+        const QPoint pixel(static_cast<int>(std::floor(inWindow.x())), static_cast<int>(std::floor(inWindow.y())));
+        return form->toScreen(QRect(pixel, QSize(1, 1))).topLeft();
+    }
+
 protected:
     QAccessibleInterface* window() { return QAccessible::queryAccessibleInterface(form.get()); }
 
@@ -57,22 +75,21 @@ TEST_F(Accessibility, EachPaintedComponentHasItsRoleNameAndValue)
     const Expected table[] = {
         {"Dibujo de una casa con cocina, lavadero y baño, un árbol y un auto", QAccessible::Graphic, "", ""},
         {"Inodoro: 0 litros", QAccessible::StaticText, "0", ""},
-        {"Inodoro", QAccessible::StaticText, "Inodoro", ""},
-        {"Ducha: usar 65 litros", QAccessible::Button, "", "tecla 2"},
-        {"Inodoro: usar 6 litros", QAccessible::Button, "", "tecla 1"},
-        {"Tanque: quedan 650 litros", QAccessible::ProgressBar, "650", ""},
+        {"Ducha: usar 65 litros, tecla 2", QAccessible::Button, "", ""},
+        {"Inodoro: usar 6 litros, tecla 1", QAccessible::Button, "", ""},
+        {"Tanque: quedan 650 litros", QAccessible::StaticText, "650", ""},
         {"Reiniciar", QAccessible::Button, "", ""},
         {"Dibujo del tanque de agua de la casa", QAccessible::Graphic, "", ""},
-        {"Patio: usar 100 litros", QAccessible::Button, "", "tecla 3"},
-        {"Lavarropa: usar 75 litros", QAccessible::Button, "", "tecla 5"},
-        {"Lavamanos: usar 30 litros", QAccessible::Button, "", "tecla 6"},
-        {"Auto: usar 200 litros", QAccessible::Button, "", "tecla 4"},
-        {"Cocina: usar 30 litros", QAccessible::Button, "", "tecla 7"},
-        {"Patio", QAccessible::StaticText, "Patio", ""},
+        {"Patio: usar 100 litros, tecla 3", QAccessible::Button, "", ""},
+        {"Lavarropa: usar 75 litros, tecla 5", QAccessible::Button, "", ""},
+        {"Lavamanos: usar 30 litros, tecla 6", QAccessible::Button, "", ""},
+        {"Auto: usar 200 litros, tecla 4", QAccessible::Button, "", ""},
+        {"Cocina: usar 30 litros, tecla 7", QAccessible::Button, "", ""},
         {"Patio: 0 litros", QAccessible::StaticText, "0", ""},
-        {"Concientización sobre el consumo del agua", QAccessible::Heading, "", ""},
-        {"Información", QAccessible::Button, "", "tecla I"},
+        {"Concientización sobre el consumo del agua.", QAccessible::Heading, "", ""},
+        {"Información, tecla I", QAccessible::Button, "", ""},
         {"Créditos", QAccessible::Button, "", ""},
+        {"", QAccessible::Notification, "", ""},
     };
     for (const Expected& e : table) {
         QAccessibleInterface* c = child(QString::fromUtf8(e.name));
@@ -83,8 +100,11 @@ TEST_F(Accessibility, EachPaintedComponentHasItsRoleNameAndValue)
         EXPECT_EQ(c->parent(), window()) << e.name;
         EXPECT_GE(window()->indexOfChild(c), 0) << e.name;
     }
-    // Decoration is not there: the white cover and the gauge, and no hotspot twice.
-    EXPECT_EQ(window()->childCount(), 30 - 2) << qPrintable(childNames().join(" | "));
+    // Decoration is not there: the white cover and the gauge; a row of the
+    // table is one object, its total; and the notification comes last.
+    EXPECT_EQ(window()->childCount(), 30 - 2 - 7 + 1) << qPrintable(childNames().join(" | "));
+    for (const char* name : {"Inodoro", "Ducha", "Patio", "Cocina"})
+        EXPECT_EQ(child(name), nullptr) << name << " is read only with its total";
     // The tank's level.
     QAccessibleValueInterface* tank = child("Tanque: quedan 650 litros")->valueInterface();
     ASSERT_NE(tank, nullptr);
@@ -96,23 +116,36 @@ TEST_F(Accessibility, EachPaintedComponentHasItsRoleNameAndValue)
 TEST_F(Accessibility, ChildrenComeInTheWindowsOrderWithTheirExtentsOnScreen)
 {
     const QStringList names = childNames();
-    EXPECT_LT(names.indexOf("Inodoro: 0 litros"), names.indexOf("Ducha: usar 65 litros"));
-    EXPECT_LT(names.indexOf("Reiniciar"), names.indexOf("Patio: usar 100 litros"));
-    EXPECT_EQ(names.last(), QString::fromUtf8("Créditos"));
+    EXPECT_LT(names.indexOf("Inodoro: 0 litros"), names.indexOf("Ducha: usar 65 litros, tecla 2"));
+    EXPECT_LT(names.indexOf("Reiniciar"), names.indexOf("Patio: usar 100 litros, tecla 3"));
+    EXPECT_EQ(names[names.size() - 2], QString::fromUtf8("Créditos"));
+    int key = 1;
     for (const Actividad& a : actividades()) {
-        const QString name = QString::fromUtf8(a.nombre.data(), int(a.nombre.size())) + ": usar " +
-                             QString::number(a.litros) + " litros";
+        const QString nombre = QString::fromUtf8(a.nombre.data(), int(a.nombre.size()));
+        const QString name = nombre + ": usar " + QString::number(a.litros) + " litros, tecla " + QString::number(key++);
+        ASSERT_NE(child(name), nullptr) << qPrintable(name);
         const QRect extent = label(TForm1::hotspotOf(a)).hitBounds();
-        EXPECT_EQ(child(name)->rect(), QRect(form->mapToGlobal(extent.topLeft()), extent.size())) << qPrintable(name);
+        EXPECT_EQ(child(name)->rect(), onScreen(extent)) << qPrintable(name);
+        // A row stands where its name and its total are drawn.
+        const QRect row = label(TForm1::rowNameOf(a)).bounds().united(label(TForm1::totalOf(a)).bounds());
+        EXPECT_EQ(child(nombre + ": 0 litros")->rect(), onScreen(row)) << qPrintable(nombre);
     }
-    EXPECT_EQ(child("Ducha: usar 65 litros")->rect().size(), QSize(77, 24));
+    // Every pixel an extent touches is in it: up to one more at each end.
+    const QSize ducha = child("Ducha: usar 65 litros, tecla 2")->rect().size();
+    EXPECT_NEAR(ducha.width(), 77 * ratio(), 2);
+    EXPECT_NEAR(ducha.height(), 24 * ratio(), 2);
+    // The window itself, as a magnifier follows it: the client in the screen's pixels.
+    const QRect frame = window()->rect();
+    EXPECT_NEAR(frame.width(), form->width() * form->devicePixelRatioF(), 2);
+    EXPECT_NEAR(frame.height(), form->height() * form->devicePixelRatioF(), 2);
+    EXPECT_TRUE(window()->child(window()->childCount() - 1)->rect().isEmpty()) << "the notification has no extent";
 }
 
 // The change events themselves reach a screen reader only through a platform
 // bridge: the test on a real accessibility bus checks them.
 TEST_F(Accessibility, PressingAUseDoesWhatAClickDoesAndChangesTheNamesAndValues)
 {
-    QAccessibleInterface* ducha = child("Ducha: usar 65 litros");
+    QAccessibleInterface* ducha = child("Ducha: usar 65 litros, tecla 2");
     ASSERT_NE(ducha->actionInterface(), nullptr);
     EXPECT_EQ(ducha->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     ducha->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -123,7 +156,7 @@ TEST_F(Accessibility, PressingAUseDoesWhatAClickDoesAndChangesTheNamesAndValues)
     EXPECT_EQ(child("Tanque: quedan 585 litros")->valueInterface()->currentValue().toInt(), 585);
 
     // The information icon's press shows the information text.
-    child("Información")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    child("Información, tecla I")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QApplication::processEvents();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith("Se intenta concientizar"));
@@ -167,6 +200,52 @@ TEST_F(Accessibility, TheKeysOneToSevenAndIUseTheWaterAndShowTheInformation)
     EXPECT_TRUE(messages[0].startsWith("Se intenta concientizar"));
     EXPECT_EQ(form->focusWidget(), &form->component<toolkit::Button>("btnReiniciar").widget())
         << "the painted components never take the focus";
+}
+
+// A pupil holding "4" gets the platform's repeated presses: the car is
+// washed once, not until the tank is empty.
+TEST_F(Accessibility, AHeldKeyUsesTheWaterOnce)
+{
+    form->activateWindow();
+    QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+    for (const int key : {Qt::Key_4, Qt::Key_I}) {
+        QKeyEvent first(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)).toLower());
+        QApplication::sendEvent(focused, &first);
+        for (int i = 0; i < 5; ++i) {
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(QChar(key)).toLower(), true);
+            QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)).toLower(), true);
+            QApplication::sendEvent(focused, &release);
+            QApplication::sendEvent(focused, &repeat);
+        }
+        QKeyEvent last(QEvent::KeyRelease, key, Qt::NoModifier, QString(QChar(key)).toLower());
+        QApplication::sendEvent(focused, &last);
+    }
+    EXPECT_EQ(caption("lblAutoCantidad"), "200");
+    EXPECT_EQ(caption("lblCapacidadTanque"), "450");
+    EXPECT_EQ(messages.size(), 1) << "the information once";
+}
+
+// The point a screen reader asks about, in screen pixels: the topmost of the
+// window's children there, as the mouse finds it, the buttons included.
+TEST_F(Accessibility, TheChildAtAPointIsTheTopmostThere)
+{
+    const std::pair<QPoint, const char*> points[] = {
+        {{468, 440}, "Lavamanos: usar 30 litros, tecla 6"},
+        {{460, 449}, "Ducha: usar 65 litros, tecla 2"},
+        {form->component<toolkit::Button>("btnReiniciar").bounds().center(), "Reiniciar"},
+        {label("lblDuchaCantidad").bounds().center(), "Ducha: 0 litros"},
+        // The row's name is read with its total.
+        {label("lblDucha").bounds().center(), "Ducha: 0 litros"},
+        {{530, 459}, "Dibujo de una casa con cocina, lavadero y baño, un árbol y un auto"},
+    };
+    for (const auto& [p, name] : points) {
+        const QPoint global = onScreen(p);
+        QAccessibleInterface* found = window()->childAt(global.x(), global.y());
+        ASSERT_NE(found, nullptr) << p.x() << ", " << p.y();
+        EXPECT_EQ(found->text(QAccessible::Name), QString::fromUtf8(name)) << p.x() << ", " << p.y();
+    }
+    const QPoint outside = form->toScreen(QRect(form->width() + 5, 5, 1, 1)).topLeft();
+    EXPECT_EQ(window()->childAt(outside.x(), outside.y()), nullptr);
 }
 
 TEST_F(Accessibility, WhileABoxIsOpenTheKeysDoNothingInTheWindow)

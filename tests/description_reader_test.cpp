@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ComponentKind.h"
 #include "DescriptionReader.h"
 #include "Form.h"
 #include "FormError.h"
@@ -52,6 +53,47 @@ TEST(DescriptionReader, TheMainWindowHasItsThirtyComponentsInCreationOrder)
     EXPECT_EQ(form.components[10].properties.text("brushColor"), "clBackground");
     EXPECT_EQ(form.components[0].pictureResource(), "imgFondo.picture");
     EXPECT_EQ(form.components[29].pictureResource(), "");
+}
+
+// What each kind is, as the form asks it, made from the smallest description.
+struct KindCase {
+    const char* kind;
+    bool windowed;
+    bool takesFocus;
+    bool holdsPicture;
+};
+
+TEST(ComponentKinds, EachKindIsMadeByItsNameAndSaysWhatItIs)
+{
+    const KindCase cases[] = {
+        {"TLabel", false, false, false},
+        {"TImage", false, false, true},
+        {"TShape", false, false, false},
+        {"TButton", true, true, false},
+    };
+    ASSERT_EQ(toolkit::componentKinds().size(), std::size(cases));
+    for (const KindCase& k : cases) {
+        const toolkit::ComponentKind* kind = toolkit::findComponentKind(k.kind);
+        ASSERT_NE(kind, nullptr) << k.kind;
+        EXPECT_EQ(kind->pictureKey != nullptr, k.holdsPicture) << k.kind;
+        // Only a windowed kind knows a tab order.
+        const QString tabOrder = k.windowed ? R"(, "tabOrder": 0)" : "";
+        toolkit::Form form("TX");
+        form.create(QString(R"({"class": "TX", "name": "X", "left": 0, "top": 0, "clientWidth": 10,
+                                "clientHeight": 10, "components": [{"name": "a", "kind": "%1", "left": 1,
+                                "top": 2, "width": 3, "height": 4%2}]})")
+                        .arg(k.kind, tabOrder)
+                        .toUtf8(),
+                    "test.json");
+        ASSERT_EQ(form.components().size(), 1u) << k.kind;
+        const toolkit::Component& c = *form.components().front();
+        EXPECT_EQ(c.isWindowed(), k.windowed) << k.kind;
+        EXPECT_EQ(c.takesFocus(), k.takesFocus) << k.kind;
+        EXPECT_EQ(c.holdsPicture(), k.holdsPicture) << k.kind;
+        EXPECT_EQ(c.tabOrder(), k.windowed ? 0 : -1) << k.kind;
+    }
+    EXPECT_EQ(toolkit::findComponentKind("TMemo"), nullptr);
+    EXPECT_EQ(toolkit::findComponentKind("tlabel"), nullptr) << "names are matched exactly";
 }
 
 struct Malformed {

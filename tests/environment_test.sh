@@ -4,9 +4,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The program in environments that go wrong: no display, a display with no
-# server, an unknown platform, an unusable scale factor, and its window
-# destroyed by another client. Each ends with its sentence and its status,
-# within a few seconds.
+# server, an unknown platform, an unusable or senseless scale factor, its
+# window destroyed by another client, and an 8-bit display. Each ends with
+# its sentence and its status, or gives its window, within a few seconds.
 #   environment_test.sh PATH/TO/gotario
 set -uo pipefail
 program=$(realpath "$1")
@@ -77,12 +77,47 @@ for factor in 0 -1 abc; do
     kill "$app" 2>/dev/null; wait "$app" 2>/dev/null
 done
 
+# The most memory the program has held, in kB.
+peak_memory() { awk '/^VmHWM:/ {print $2}' "/proc/$app/status" 2>/dev/null || echo 0; }
+
 start env
 check "the window shows" [ -n "$window" ]
+sleep 0.5
+normal_peak=$(peak_memory)
 [ -n "$window" ] && xdotool windowclose "$window"
 wait_for_end
 check "destroyed by another client, the window's end ends the program with status 0 (got $status)" [ "$status" = 0 ]
 [ "$status" = running ] && kill "$app"
+
+# Factors that make no sense give a usable window within the screen
+# (1600 x 1000), one line, and the memory of a normal start.
+for case in "100 above 8" "30 above 8" "1e-9 below 0.25" "0.1 below 0.25"; do
+    read -r factor said <<<"$case"
+    start env QT_SCALE_FACTOR=$factor
+    if [ -n "$window" ]; then
+        sleep 0.5
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        check "QT_SCALE_FACTOR=$factor: a window within the screen, at least a quarter of its size ($WIDTH x $HEIGHT)" \
+            [ "$WIDTH" -le 1600 ] && [ "$HEIGHT" -le 1000 ] && [ "$WIDTH" -ge 292 ] && [ "$HEIGHT" -ge 145 ]
+        peak=$(peak_memory)
+        check "QT_SCALE_FACTOR=$factor: memory that of a normal start (${peak} kB, normally ${normal_peak} kB)" \
+            [ "$peak" -le $((normal_peak * 3 / 2 + 10000)) ]
+    else
+        check "QT_SCALE_FACTOR=$factor: the window shows within 10 seconds" false
+    fi
+    check "QT_SCALE_FACTOR=$factor: one line says so" [ "$(grep -c "$said" "$work/out")" -eq 1 ]
+    kill "$app" 2>/dev/null; wait "$app" 2>/dev/null
+done
+
+# A display of 8 bits per pixel, which Qt cannot paint on: the sentence, status 1.
+kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null
+start_virtual_display "$work" 1024x768x8 || exit 1
+status=0
+timeout 10 "$program" >"$work/out" 2>&1 || status=$?
+check "an 8-bit display: status 1 (got $status)" [ "$status" -eq 1 ]
+check "an 8-bit display: says so in Spanish" contains "$work/out" "la pantalla tiene 8 bits de color"
+check "an 8-bit display: and in English" contains "$work/out" "the display has 8 bits of colour"
+check "an 8-bit display: and nothing else ($(wc -l <"$work/out") lines)" [ "$(wc -l <"$work/out")" -le 2 ]
 
 [ "$failures" -eq 0 ] || { echo "$failures environment checks failed"; exit 1; }
 echo "all environment checks passed"

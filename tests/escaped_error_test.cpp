@@ -59,7 +59,8 @@ TEST(EscapedError, OkGoesOnWithWhatTheHandlerHadChanged)
     testing::internal::CaptureStderr();
     driver.click({15, 15});
     const std::string printed = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(shown.contains(QString::fromUtf8("la prueba falla a propósito"))) << qPrintable(shown);
+    EXPECT_TRUE(shown.startsWith(QString::fromUtf8("El programa encontró un error: la prueba falla a propósito")))
+        << qPrintable(shown);
     EXPECT_NE(printed.find("an event handler failed"), std::string::npos) << printed;
     EXPECT_EQ(form.component<toolkit::Label>("lblUno").caption(), "cambiado");
 

@@ -8,6 +8,10 @@
 #include "TForm1.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -94,6 +98,42 @@ TEST(FormErrors, ComponentsAreFoundByNameAndKind)
     EXPECT_THROW(form.component<toolkit::Form>("lblDucha"), toolkit::FormError);
     EXPECT_THROW(form.component<toolkit::Component>("lblNoExiste"), toolkit::FormError);
     EXPECT_NO_THROW(form.component<toolkit::Component>("lblDucha"));
+}
+
+// The window's description without one component, as JSON.
+QByteArray windowDescriptionWithout(const QString& component)
+{
+    QFile file(":/forms/TForm1.json");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QJsonObject form = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonArray components;
+    for (const QJsonValue& c : form["components"].toArray()) {
+        if (c.toObject()["name"].toString() != component)
+            components.append(c);
+    }
+    form["components"] = components;
+    return QJsonDocument(form).toJson();
+}
+
+// A use of the table whose hotspot or total the description lacks stops the
+// start with a sentence naming it.
+TEST(FormErrors, AUseWhoseComponentIsMissingIsNamed)
+{
+    for (const char* missing : {"lblUsarAguaCocina", "lblCocinaCantidad", "lblUsarInodoro"}) {
+        const QByteArray json = windowDescriptionWithout(missing);
+        ASSERT_FALSE(json.isEmpty());
+        ASSERT_EQ(json.indexOf(missing), -1) << missing;
+        TForm1 form;
+        std::string error;
+        try {
+            form.create(json, "test.json");
+        } catch (const toolkit::FormError& e) {
+            error = e.what();
+        }
+        EXPECT_NE(error.find(std::string("needs the component '") + missing + "'"), std::string::npos)
+            << missing << ": " << error;
+    }
 }
 
 } // namespace

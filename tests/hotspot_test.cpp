@@ -21,9 +21,27 @@
 
 namespace {
 
+// The window's uses as a pupil meets them, written out: the hotspot, the
+// total it credits, the liters and the prompt it shows.
+struct UseRow {
+    const char* hotspot;
+    const char* total;
+    int liters;
+    const char* prompt;
+};
+
+constexpr UseRow kUses[] = {
+    {"lblUsarInodoro", "lblInodoroCantidad", 6, "   Usar 6 L"},
+    {"lblUsarDucha", "lblDuchaCantidad", 65, "   Usar 65 L"},
+    {"lblRegarArbol", "lblPatioCantidad", 100, "   Usar 100 L"},
+    {"lblLavarAuto", "lblAutoCantidad", 200, "   Usar 200 L"},
+    {"lblUsarLavarropas", "lblLavarropaCantidad", 75, "   Usar 75 L"},
+    {"lblUsarLavamanos", "lblLavamanosCantidad", 30, "   Usar 30 L"},
+    {"lblUsarAguaCocina", "lblCocinaCantidad", 30, "   Usar 30 L"},
+};
+
 class Hotspots : public WindowTest {
 protected:
-    QString prompt(const Actividad& a) { return QString::fromStdString(textoUsar(a)); }
     QString hidden(const QString& hotspot) { return label(hotspot).caption().trimmed(); }
 
     // The topmost painted component whose mouse area holds the point.
@@ -53,8 +71,8 @@ protected:
     std::map<QString, QString> totals()
     {
         std::map<QString, QString> all;
-        for (const Actividad& a : actividades())
-            all[TForm1::totalOf(a)] = caption(TForm1::totalOf(a));
+        for (const UseRow& use : kUses)
+            all[use.total] = caption(use.total);
         return all;
     }
 
@@ -63,25 +81,40 @@ protected:
 
 TEST_F(Hotspots, EachUseAnswersAtTheRightEndOfItsExtentAndCreditsOnlyItsOwnTotal)
 {
-    int left = CAPACIDADTANQUE;
-    for (const Actividad& a : actividades()) {
-        const QString hotspot = TForm1::hotspotOf(a);
+    int left = 650;
+    for (const UseRow& use : kUses) {
+        const QString hotspot = use.hotspot;
         const QPoint p = rightMostPoint(hotspot);
-        ASSERT_FALSE(p.isNull()) << qPrintable(hotspot) << " has no point of its own";
-        EXPECT_GE(p.x(), label(hotspot).hitBounds().right() - 25) << qPrintable(hotspot);
+        ASSERT_FALSE(p.isNull()) << use.hotspot << " has no point of its own";
+        EXPECT_GE(p.x(), label(hotspot).hitBounds().right() - 25) << use.hotspot;
 
         std::map<QString, QString> expected = totals();
-        expected[TForm1::totalOf(a)] = QString::number(caption(TForm1::totalOf(a)).toInt() + a.litros);
+        expected[use.total] = QString::number(use.liters);
         driver->moveTo(kNowhere);
         driver->moveTo(p);
-        EXPECT_EQ(caption(hotspot), prompt(a)) << qPrintable(hotspot);
+        EXPECT_EQ(caption(hotspot), use.prompt) << use.hotspot;
         driver->click(p);
-        left -= a.litros;
-        EXPECT_EQ(totals(), expected) << qPrintable(hotspot);
-        EXPECT_EQ(caption("lblCapacidadTanque"), QString::number(left)) << qPrintable(hotspot);
-        EXPECT_EQ(caption(hotspot), prompt(a)) << qPrintable(hotspot) << " keeps its prompt after the click";
+        left -= use.liters;
+        EXPECT_EQ(totals(), expected) << use.hotspot;
+        EXPECT_EQ(caption("lblCapacidadTanque"), QString::number(left)) << use.hotspot;
+        EXPECT_EQ(caption(hotspot), use.prompt) << use.hotspot << " keeps its prompt after the click";
     }
+    EXPECT_EQ(left, 144);
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// The window's table of uses is the one written out above, row for row:
+// its order is the order of the keys 1 to 7.
+TEST(UseTable, NamesTheWindowsComponentsInTheOrderOfTheKeys)
+{
+    const auto table = actividades();
+    ASSERT_EQ(table.size(), std::size(kUses));
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(TForm1::hotspotOf(table[i]), kUses[i].hotspot) << i;
+        EXPECT_EQ(TForm1::totalOf(table[i]), kUses[i].total) << i;
+        EXPECT_EQ(table[i].litros, kUses[i].liters) << i;
+        EXPECT_EQ(textoUsar(table[i]), kUses[i].prompt) << i;
+    }
 }
 
 TEST_F(Hotspots, ThePromptStaysSteadyAcrossTheRightPartOfTheTreeAndTheCar)
@@ -104,8 +137,8 @@ TEST_F(Hotspots, ThePromptStaysSteadyAcrossTheRightPartOfTheTreeAndTheCar)
 
 TEST_F(Hotspots, BoxesAreTwentyFourPixelsHighAndTheOverlapsHold)
 {
-    for (const Actividad& a : actividades())
-        EXPECT_EQ(label(TForm1::hotspotOf(a)).bounds().height(), 24) << qPrintable(TForm1::hotspotOf(a));
+    for (const UseRow& use : kUses)
+        EXPECT_EQ(label(use.hotspot).bounds().height(), 24) << use.hotspot;
     const std::pair<QPoint, const char*> points[] = {
         {{468, 440}, "lblUsarLavamanos"}, {{460, 449}, "lblUsarDucha"}, {{530, 459}, ""}};
     for (const auto& [p, owner] : points) {
@@ -146,7 +179,7 @@ TEST_F(Hotspots, ARefusedUseKeepsItsPromptWhileTheBoxIsOpenAndAfter)
     enum class Dismiss { Enter, Escape, CloseBox };
     for (const Dismiss dismiss : {Dismiss::Enter, Dismiss::Escape, Dismiss::CloseBox}) {
         // A pointer the platform knows, moved there as a user moves it.
-        QCursor::setPos(form->mapToGlobal(car));
+        QCursor::setPos(form->mapToGlobal(form->toWindow(QPointF(car)).toPoint()));
         QApplication::processEvents();
         ASSERT_EQ(caption("lblLavarAuto"), "   Usar 200 L");
         QString whileOpen;

@@ -130,7 +130,11 @@ TEST_F(RenderedWindow, TheBackgroundIsWhiteWhereverTheWindowPutsItsOwnThings)
                            {0, 13, 303, 314},    // left of the house, above the tree
                            {304, 0, 160, 185},   // above the house, left of the cover
                            {1088, 551, 75, 23}}; // the credits button
-    for (const QRect& r : white) {
+    // Below 1, a device pixel spans more than one designed pixel, and one at
+    // an area's edge may take its colour from the designed pixel beyond it.
+    const int edge = ratio() < 1 ? 1 : 0;
+    for (const QRect& area : white) {
+        const QRect r = area.adjusted(edge, edge, -edge, -edge);
         int offWhite = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)

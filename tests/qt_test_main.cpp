@@ -5,12 +5,14 @@
 // The main of the test programs that need a windowing system: Qt's offscreen
 // platform unless another is asked for, set up exactly as the program is.
 #include "Application.h"
+#include "TextosDelPrograma.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    toolkit::setUserTexts(textosDelPrograma());
     toolkit::StartOptions options;
     options.defaultPlatform = "offscreen";
     toolkit::Application application(argc, argv, options);

@@ -7,7 +7,9 @@
 #include "Button.h"
 #include "Image.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -18,7 +20,7 @@ const QString kNoWater = "No hay agua suficiente";
 TEST_F(WindowTest, StartsWithAFullTankAndEmptyTotals)
 {
     EXPECT_EQ(form->windowTitle(), "Gotario");
-    EXPECT_EQ(form->size(), QSize(1169, 583));
+    EXPECT_EQ(form->size(), inWindow(QRect(0, 0, 1169, 583)).size());
     EXPECT_EQ(form->designedPosition(), QPoint(107, 81));
     EXPECT_EQ(form->components().size(), 30u);
     EXPECT_EQ(caption("lblCapacidadTanque"), "650");
@@ -37,7 +39,7 @@ TEST_F(WindowTest, NonLabelComponentsStandAtTheirDesignedPlaces)
     for (const auto& [name, rect] : places)
         EXPECT_EQ(form->findComponent(name)->bounds(), rect) << name;
     const auto& credits = form->component<toolkit::Button>("btnCreditos").widget();
-    EXPECT_EQ(credits.geometry(), QRect(1088, 551, 75, 25));
+    EXPECT_EQ(credits.geometry(), inWindow(QRect(1088, 551, 75, 25)));
     EXPECT_EQ(credits.text(), QString::fromUtf8("Créditos"));
 }
 
@@ -168,8 +170,10 @@ int blueRowsLeft(const QImage& image, qreal ratio)
 
 TEST_F(WindowTest, TheGaugeGrowsFromTheTopOverTheTankBody)
 {
+    // The body's last row is blended with the band below it: its device
+    // rows may go either way.
     const int bodyRows = blueRowsLeft(driver->render(), ratio());
-    EXPECT_EQ(bodyRows, static_cast<int>(std::floor(219 * ratio())) - static_cast<int>(std::ceil(136 * ratio())) + 1);
+    EXPECT_NEAR(bodyRows, static_cast<int>(std::floor(219 * ratio())) - static_cast<int>(std::ceil(136 * ratio())) + 1, 1);
 
     for (int i = 0; i < 2; ++i)
         use("lblUsarInodoro");
@@ -181,7 +185,8 @@ TEST_F(WindowTest, TheGaugeGrowsFromTheTopOverTheTankBody)
     use("lblUsarDucha");  // 77 liters in all: 9 rows, black across the body's whole width
     image = driver->render();
     const int top = static_cast<int>(std::lround(136 * ratio()));
-    const int rows = static_cast<int>(std::lround(9 * ratio()));
+    // Its edges are rounded to device pixels, its height with them.
+    const int rows = static_cast<int>(std::lround((136 + 9) * ratio())) - top;
     for (int x : {944, 948, 988, 1027, 1031}) {
         const int dx = static_cast<int>(x * ratio());
         EXPECT_TRUE(isBlack(image.pixelColor(dx, top))) << x;
@@ -273,7 +278,61 @@ TEST_F(WindowTest, ResizingMovesNothingAndShowsTheButtonFace)
     EXPECT_EQ(label("lblUsarDucha").bounds(), hotspot);
     const QImage image = driver->render();
     EXPECT_EQ(pixelAt(image, 1400, 700), QColor(240, 240, 240));
-    EXPECT_EQ(form->component<toolkit::Button>("btnCreditos").widget().geometry().topLeft(), QPoint(1088, 551));
+    EXPECT_EQ(form->component<toolkit::Button>("btnCreditos").widget().geometry().topLeft(),
+              inWindow(QRect(1088, 551, 75, 25)).topLeft());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowTest, FullScreenDrawsTheWholeWindowAsLargeAsTheScreenHoldsItCentred)
+{
+    const QSize windowed = form->size();
+    const qreal windowedZoom = form->zoom();
+    driver->pressKey(Qt::Key_F11);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->isFullScreen());
+    // Whatever size the platform gives the full-screen window (the offscreen
+    // one keeps its own ideas; the end-to-end test has a real screen).
+    const QSize full = form->size();
+    const qreal zoom = std::min(full.width() / 1169.0, full.height() / 583.0);
+    EXPECT_NEAR(form->zoom(), zoom, 1e-9);
+    // Centred, the rest in the window's own colour.
+    const QImage image = driver->render();
+    const QPointF tankBody = form->toWindow(QPointF(988.5, 180.5)) * form->devicePixelRatioF();
+    EXPECT_TRUE(isTankBlue(image.pixelColor(tankBody.toPoint())));
+    const int top = static_cast<int>(form->contentOrigin().y() * form->devicePixelRatioF());
+    if (top > 1) {
+        EXPECT_EQ(image.pixelColor(image.width() / 2, top / 2), QColor(240, 240, 240));
+    }
+    const auto& credits = form->component<toolkit::Button>("btnCreditos").widget();
+    EXPECT_NEAR(credits.width(), 75 * zoom, 1);
+    EXPECT_EQ(credits.geometry().topLeft(), form->toWindow(QPointF(1088, 551)).toPoint());
+
+    // The uses answer where they are drawn, and the keys work the same.
+    use("lblUsarDucha");
+    EXPECT_EQ(caption("lblDuchaCantidad"), "65");
+    driver->pressKey(Qt::Key_1);
+    EXPECT_EQ(caption("lblInodoroCantidad"), "6");
+
+    // Escape returns to the window as it was; there it does nothing.
+    driver->pressKey(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isFullScreen());
+    EXPECT_EQ(form->zoom(), windowedZoom);
+    EXPECT_EQ(form->contentOrigin(), QPoint());
+    EXPECT_EQ(form->size(), windowed);
+    driver->pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(form->isFullScreen());
+    // F11 once more, and F11 again, returns too.
+    driver->pressKey(Qt::Key_F11);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->isFullScreen());
+    driver->pressKey(Qt::Key_F11);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isFullScreen());
+    EXPECT_EQ(form->zoom(), windowedZoom);
 }
 
 } // namespace

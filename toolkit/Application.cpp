@@ -11,6 +11,7 @@
 #include "Form.h"
 #include "FormError.h"
 #include "PicturePrefetch.h"
+#include "ScreenFit.h"
 #include "ShowMessage.h"
 #include "StartEnvironment.h"
 #include "StartTimeline.h"
@@ -43,7 +44,7 @@ Application::Application(int& argc, char** argv, const StartOptions& options)
     : m_argc(argc), m_argv(argv), m_program(programOf(argc, argv)), m_applicationIcon(options.applicationIcon)
 {
     StartTimeline::mark("application object");
-    dropUnusableScaleFactor(m_program);
+    m_zoom = takeScaleFactor(m_program);
     if (!options.defaultPlatform.isEmpty() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", options.defaultPlatform);
     if (!options.desktopFileName.isEmpty())
@@ -88,8 +89,11 @@ void Application::initialize()
     // The screen is known now: the pictures decode for its device-pixel
     // ratio while the rest starts.
     const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && screen->depth() < kLeastColourDepth)
+        endOnScreenTooFewColours(m_program, screen->depth());
+    m_expectedZoom = expectedZoom(screen);
     if (m_pictures)
-        m_pictures->setDevicePixelRatio(screen ? screen->devicePixelRatio() : 1.0);
+        m_pictures->setDevicePixelRatio((screen ? screen->devicePixelRatio() : 1.0) * m_expectedZoom);
     watchForeignDestruction();
     registerEmbeddedFonts();
     // One look everywhere, independent of the desktop's theme.
@@ -97,6 +101,28 @@ void Application::initialize()
     QApplication::setPalette(lightPalette());
     QApplication::setFont(messageFont());
     StartTimeline::mark("style, palette and font set");
+}
+
+double Application::expectedZoom(const QScreen* screen)
+{
+    // The zoom the window will be fitted to its screen at, so that the
+    // pictures are decoded once, for it. Its frame is not known yet: a
+    // screen that holds the window only without its frame gets a second fit.
+    if (!screen || !onRealScreen())
+        return m_zoom;
+    const std::optional<QRect> designed = m_pictures ? m_pictures->designedWindow() : std::nullopt;
+    if (!designed)
+        return m_zoom;
+    const qreal ratio = screen->devicePixelRatio();
+    const QPoint wanted(static_cast<int>(std::lround(designed->x() / ratio)),
+                        static_cast<int>(std::lround(designed->y() / ratio)));
+    return fitWindow(designed->size(), {}, screen->availableGeometry(), wanted, m_zoom, kSmallestZoom / ratio).zoom;
+}
+
+bool Application::onRealScreen()
+{
+    // The offscreen platform's screen is a pretence of 800 x 600.
+    return QGuiApplication::platformName() != "offscreen" && QGuiApplication::platformName() != "minimal";
 }
 
 void Application::setIconFromResource()
@@ -116,6 +142,8 @@ bool Application::adopt(std::unique_ptr<Form> form)
 {
     try {
         form->setPictureSource(m_pictures.get());
+        // Built at the zoom it will be shown at, its pictures fitted once.
+        form->setZoom(m_expectedZoom);
         form->create();
     } catch (const FormError& error) {
         reportError(QString::fromStdString(error.what()));
@@ -137,12 +165,15 @@ void Application::showMainForm()
 {
     if (!m_mainForm)
         return;
-    // The designed position is in screen pixels; the platform's scaling would
-    // otherwise move the window with the DPI.
-    const qreal ratio = m_mainForm->devicePixelRatioF();
-    const QPoint designed = m_mainForm->designedPosition();
-    m_mainForm->move(QPoint(static_cast<int>(std::lround(designed.x() / ratio)),
-                            static_cast<int>(std::lround(designed.y() / ratio))));
+    if (!onRealScreen()) {
+        // A frame rendered for no screen keeps its designed size.
+        const qreal ratio = m_mainForm->devicePixelRatioF();
+        const QPoint designed = m_mainForm->designedPosition();
+        m_mainForm->move(QPoint(static_cast<int>(std::lround(designed.x() / ratio)),
+                                static_cast<int>(std::lround(designed.y() / ratio))));
+    } else {
+        m_mainForm->fitToScreen(m_zoom);
+    }
     // Every title bar shows the icon from the window's first frame on.
     if (m_applicationIcon)
         setIconFromResource();

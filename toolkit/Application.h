@@ -9,6 +9,7 @@
 #include <memory>
 
 class QApplication;
+class QScreen;
 
 namespace toolkit {
 
@@ -78,6 +79,8 @@ public:
 private:
     bool adopt(std::unique_ptr<Form> form);
     void setIconFromResource();
+    double expectedZoom(const QScreen* screen);
+    static bool onRealScreen();
 
     int& m_argc;
     char** m_argv;
@@ -85,6 +88,8 @@ private:
     bool m_scaled = true;
     bool m_applicationIcon = true;
     std::unique_ptr<PicturePrefetch> m_pictures;
+    double m_zoom = 1;          // the window's own zoom asked for, at most 1
+    double m_expectedZoom = 1;  // the zoom its screen will fit it to
     std::unique_ptr<QApplication> m_app;
     std::unique_ptr<Form> m_mainForm;
 };

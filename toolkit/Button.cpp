@@ -4,6 +4,9 @@
 
 #include "Button.h"
 
+#include "ComponentKind.h"
+#include "ComponentSource.h"
+#include "Fonts.h"
 #include "Form.h"
 #include "HandlerCall.h"
 
@@ -12,6 +15,17 @@
 #include <QPushButton>
 
 namespace toolkit {
+
+REGISTER_COMPONENT_KIND(Button, "TButton")
+
+std::unique_ptr<Component> Button::fromDescription(const ComponentSource& source)
+{
+    const std::optional<FontStyle> style = source.fontStyle();
+    auto button = std::make_unique<Button>(source.form(), source.name(), source.bounds(), source.text("caption"),
+                                           style ? fontFor(*style) : messageFont());
+    button->setTabOrder(source.properties().integer("tabOrder", 0, 10000, -1));
+    return button;
+}
 
 Button::Button(Form& form, QString name, QRect bounds, const QString& caption, const QFont& font)
     : Component(form, std::move(name), bounds)
@@ -25,12 +39,15 @@ Button::Button(Form& form, QString name, QRect bounds, const QString& caption, c
     QObject::connect(m_button, &QPushButton::clicked, this, [this] { callHandler(onClick, *this); });
 }
 
+QWidget* Button::childWidget() const
+{
+    return m_button;
+}
+
 bool Button::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_button)
         return false;
-    if (event->type() == QEvent::Enter)
-        emit pointerEntered();
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

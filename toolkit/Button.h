@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace toolkit {
 
+class ComponentSource;
+
 // A real push button, windowed, lying above everything the form paints.
 // The mouse, Space, and Enter or Return while it has the focus click it;
 // Escape does nothing.
@@ -19,14 +21,12 @@ class Button : public QObject, public Component {
     Q_OBJECT
 public:
     Button(Form& form, QString name, QRect bounds, const QString& caption, const QFont& font);
+    // Reads "caption", "font" (the system message font unless given) and "tabOrder".
+    static std::unique_ptr<Component> fromDescription(const ComponentSource& source);
 
-    bool isWindowed() const override { return true; }
     QPushButton& widget() const { return *m_button; }
-
-signals:
-    // The pointer came onto the button: the form's painted components no
-    // longer have it.
-    void pointerEntered();
+    QWidget* childWidget() const override;
+    bool takesFocus() const override { return true; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,6 +10,51 @@
 
 namespace toolkit {
 
+AccessibleInfo AccessibleInfo::button(QString name, QString description)
+{
+    AccessibleInfo info;
+    info.role = Role::Button;
+    info.name = std::move(name);
+    info.description = std::move(description);
+    return info;
+}
+
+AccessibleInfo AccessibleInfo::text(QString name, QString shown)
+{
+    AccessibleInfo info;
+    info.role = Role::Text;
+    info.name = std::move(name);
+    info.value = std::move(shown);
+    return info;
+}
+
+AccessibleInfo AccessibleInfo::heading(QString name)
+{
+    AccessibleInfo info;
+    info.role = Role::Heading;
+    info.name = std::move(name);
+    return info;
+}
+
+AccessibleInfo AccessibleInfo::picture(QString name)
+{
+    AccessibleInfo info;
+    info.role = Role::Picture;
+    info.name = std::move(name);
+    return info;
+}
+
+AccessibleInfo AccessibleInfo::levelOf(QString name, int level, int maximum, QString value)
+{
+    AccessibleInfo info;
+    info.role = Role::Level;
+    info.name = std::move(name);
+    info.value = std::move(value);
+    info.level = level;
+    info.levelMaximum = maximum;
+    return info;
+}
+
 Component::Component(Form& form, QString name, QRect bounds)
     : m_form(form), m_name(std::move(name)), m_bounds(bounds)
 {
@@ -25,7 +70,7 @@ void Component::setBounds(const QRect& bounds)
     if (bounds == m_bounds)
         return;
     const QRect old = std::exchange(m_bounds, bounds);
-    m_form.update(QRegion(old) | QRegion(bounds));
+    m_form.updateLogical(QRegion(old) | QRegion(bounds));
 }
 
 void Component::setAccessibleInfo(const AccessibleInfo& info)

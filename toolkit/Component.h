@@ -10,6 +10,7 @@
 #include <QString>
 
 class QPainter;
+class QWidget;
 
 namespace toolkit {
 
@@ -20,17 +21,28 @@ class Form;
 struct AccessibleInfo {
     enum class Role { Hidden, Button, Text, Heading, Picture, Level };
     Role role = Role::Hidden;
-    QString name;
-    QString description;
-    QString value;         // the text a Text shows, or a Level's value as text
+    QString name{};
+    QString description{};
+    QString value{};  // the text a Text shows, or a Level's value as text
     int level = 0;
     int levelMaximum = 0;
     bool operator==(const AccessibleInfo&) const = default;
+
+    // `description` is what it does beyond its name ("key 2").
+    static AccessibleInfo button(QString name, QString description = {});
+    // Text read out by `name` ("Shower: 65 liters") that shows `shown` ("65").
+    static AccessibleInfo text(QString name, QString shown);
+    static AccessibleInfo heading(QString name);
+    static AccessibleInfo picture(QString name = {});
+    // `value` reads `level` out of `maximum` as words ("340 liters").
+    static AccessibleInfo levelOf(QString name, int level, int maximum, QString value);
 };
 
 // What every component of a form shares: a name, a rectangle in the form's
-// logical (96-DPI) pixels, visibility, and the event slots a description binds.
-// Non-windowed components are painted by their form in creation order.
+// logical (96-DPI) pixels, and the event slots a description binds. The form
+// asks each what it is (windowed, holding a picture, taking the focus) and
+// never its class. Non-windowed components are painted by their form in
+// creation order.
 class Component : public Sender {
 public:
     Component(Form& form, QString name, QRect bounds);
@@ -42,12 +54,23 @@ public:
     QRect bounds() const { return m_bounds; }
     // Where the component takes the mouse: its rectangle, unless it says otherwise.
     virtual QRect hitBounds() const { return m_bounds; }
-    bool isVisible() const { return m_visible; }
-    bool isEnabled() const { return m_enabled; }
 
     // Windowed components are real child widgets above everything painted;
-    // they take their own mouse and keys.
-    virtual bool isWindowed() const { return false; }
+    // they take their own mouse and keys, and the form does not paint them.
+    bool isWindowed() const { return childWidget() != nullptr; }
+    virtual QWidget* childWidget() const { return nullptr; }
+
+    // Whether Tab reaches it; components that do are visited by rising tab
+    // order, those of equal order in creation order.
+    virtual bool takesFocus() const { return false; }
+    int tabOrder() const { return m_tabOrder; }
+    void setTabOrder(int order) { m_tabOrder = order; }
+
+    // A component holding a picture fits it for a device-pixel ratio ahead of
+    // its first paint, so that a picture that does not decode stops the start
+    // instead of leaving an empty box. FormError when it does not decode.
+    virtual bool holdsPicture() const { return false; }
+    virtual void preparePicture(qreal /*devicePixelRatio*/) const {}
 
     // What a screen reader is told of the component. Setting it tells a
     // running screen reader of a new name or value.
@@ -75,8 +98,7 @@ private:
     Form& m_form;
     QString m_name;
     QRect m_bounds;
-    bool m_visible = true;
-    bool m_enabled = true;
+    int m_tabOrder = -1;
     AccessibleInfo m_accessible;
     QRect m_accessibleExtent;
 };

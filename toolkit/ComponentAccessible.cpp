@@ -51,8 +51,8 @@ QString ComponentAccessible::text(QAccessible::Text t) const
 
 QRect ComponentAccessible::rect() const
 {
-    const QRect extent = m_component.accessibleExtent();
-    return QRect(m_component.form().mapToGlobal(extent.topLeft()), extent.size());
+    const Form& form = m_component.form();
+    return form.toScreen(form.toWindow(m_component.accessibleExtent()));
 }
 
 QAccessible::Role ComponentAccessible::role() const
@@ -62,7 +62,9 @@ QAccessible::Role ComponentAccessible::role() const
     case Role::Text: return QAccessible::StaticText;
     case Role::Heading: return QAccessible::Heading;
     case Role::Picture: return QAccessible::Graphic;
-    case Role::Level: return QAccessible::ProgressBar;
+    // Text that also has a value: screen readers read a progress bar only as
+    // a percentage, and a level is told in its own units.
+    case Role::Level: return QAccessible::StaticText;
     case Role::Hidden: break;
     }
     return QAccessible::NoRole;
@@ -71,8 +73,7 @@ QAccessible::Role ComponentAccessible::role() const
 QAccessible::State ComponentAccessible::state() const
 {
     QAccessible::State state;
-    state.invisible = !m_component.isVisible() || !m_component.form().isVisible();
-    state.disabled = !m_component.isEnabled();
+    state.invisible = !m_component.form().isVisible();
     state.readOnly = m_component.accessibleInfo().role != Role::Button;
     return state;
 }

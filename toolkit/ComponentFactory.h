@@ -12,7 +12,7 @@
 namespace toolkit {
 
 // A component as its description makes it, and the handler names its events
-// are bound to ("OnClick" -> "lblUsarDuchaClick").
+// are bound to ("OnClick" -> "lblNameClick").
 struct MadeComponent {
     std::unique_ptr<Component> component;
     QMap<QString, QString> events;

@@ -4,6 +4,7 @@
 
 #include "DescriptionReader.h"
 
+#include "ComponentKind.h"
 #include "FormError.h"
 
 #include <QJsonDocument>
@@ -44,7 +45,8 @@ QRect ComponentDescription::bounds() const
 
 QString ComponentDescription::pictureResource() const
 {
-    return kind == "TImage" ? properties.text("picture") : QString();
+    const ComponentKind* known = findComponentKind(kind);
+    return known && known->pictureKey ? properties.text(known->pictureKey) : QString();
 }
 
 FormDescription readDescription(const QByteArray& json, const QString& source)

@@ -4,15 +4,15 @@
 
 #include "Form.h"
 
-#include "Button.h"
 #include "ComponentFactory.h"
 #include "DescriptionReader.h"
 #include "FormAccessible.h"
 #include "FormError.h"
 #include "HandlerCall.h"
-#include "StartTimeline.h"
-#include "Image.h"
 #include "PicturePrefetch.h"
+#include "StartTimeline.h"
+#include "ScreenFit.h"
+#include "StartEnvironment.h"
 #include "SystemColors.h"
 
 #include <QFile>
@@ -23,7 +23,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
-#include <QPushButton>
 #include <QStyleHints>
 #include <algorithm>
 #include <cmath>
@@ -51,10 +50,21 @@ MouseRouter::Message messageOf(MouseRouter::Message::Kind kind, const QPointF& p
             buttonOf(button), static_cast<long long>(timestamp)};
 }
 
+// A font drawn `zoom` times as large, in the unit it was given in.
+QFont zoomedFont(QFont font, qreal zoom)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * zoom))));
+    else if (font.pointSizeF() > 0)
+        font.setPointSizeF(std::max(1.0, font.pointSizeF() * zoom));
+    return font;
+}
+
 } // namespace
 
 Form::Form(QString className)
     : m_className(std::move(className))
+    , m_zoom(askedZoom())
     , m_router([this](int x, int y) { return hitTest(x, y); },
                QGuiApplication::styleHints()->mouseDoubleClickInterval())
 {
@@ -119,7 +129,8 @@ void Form::build(const FormDescription& description)
     setObjectName(m_name);
     setWindowTitle(description.caption);
     m_designedPosition = description.position;
-    resize(description.clientSize);
+    m_designedSize = description.clientSize;
+    resize(zoomedSize(description.clientSize, m_zoom));
     bind(m_onCreate, description.events.value("OnCreate"), "OnCreate", "form '" + m_name + "'");
 
     for (const ComponentDescription& c : description.components) {
@@ -128,10 +139,10 @@ void Form::build(const FormDescription& description)
         bind(component->onClick, events.value("OnClick"), "OnClick", owner);
         bind(component->onMouseEnter, events.value("OnMouseEnter"), "OnMouseEnter", owner);
         bind(component->onMouseLeave, events.value("OnMouseLeave"), "OnMouseLeave", owner);
-        if (auto* button = dynamic_cast<Button*>(component.get())) {
-            connect(button, &Button::pointerEntered, this,
-                    [this] { route({MouseRouter::Message::Kind::LeftWindow}); });
-        }
+        if (QWidget* widget = component->childWidget())
+            widget->installEventFilter(this);
+        if (const QWidget* widget = component->childWidget())
+            m_designedFonts.insert(component.get(), widget->font());
         m_components.push_back(std::move(component));
     }
     setTabOrder();
@@ -139,9 +150,79 @@ void Form::build(const FormDescription& description)
     // Every picture is fitted now, so that one that does not decode stops the
     // start instead of leaving an empty box.
     for (const auto& c : m_components) {
-        if (const auto* image = dynamic_cast<const Image*>(c.get()))
-            image->fitted(devicePixelRatioF());
+        if (c->holdsPicture())
+            c->preparePicture(drawingRatio());
     }
+    placeWindowedComponents();
+}
+
+void Form::setZoom(qreal zoom, QPoint origin)
+{
+    if (zoom == m_zoom && origin == m_origin)
+        return;
+    m_zoom = zoom;
+    m_origin = origin;
+    placeWindowedComponents();
+    update();
+}
+
+qreal Form::drawingRatio() const
+{
+    return devicePixelRatioF() * m_zoom;
+}
+
+QRect Form::toWindow(const QRect& logical) const
+{
+    if (m_zoom == 1)
+        return logical.translated(m_origin);
+    const QRectF scaled(m_origin.x() + logical.x() * m_zoom, m_origin.y() + logical.y() * m_zoom,
+                        logical.width() * m_zoom, logical.height() * m_zoom);
+    return scaled.toAlignedRect();
+}
+
+QPointF Form::toWindow(const QPointF& logical) const
+{
+    return QPointF(m_origin) + logical * m_zoom;
+}
+
+QPointF Form::fromWindow(const QPointF& window) const
+{
+    return (window - QPointF(m_origin)) / m_zoom;
+}
+
+void Form::updateLogical(const QRegion& logical)
+{
+    if (m_zoom == 1 && m_origin.isNull()) {
+        update(logical);
+        return;
+    }
+    QRegion window;
+    for (const QRect& r : logical)
+        window += toWindow(r);
+    update(window);
+}
+
+void Form::placeWindowedComponents()
+{
+    // The push buttons are real widgets that Qt lays out in window pixels:
+    // the form gives them their zoomed rectangle and font.
+    for (const auto& c : m_components) {
+        QWidget* widget = c->childWidget();
+        if (!widget)
+            continue;
+        // Rounded, not widened: a button keeps the size of its zoomed box.
+        const QRectF r(toWindow(QPointF(c->bounds().topLeft())), QSizeF(c->bounds().size()) * m_zoom);
+        widget->setGeometry(r.toRect());
+        widget->setFont(zoomedFont(m_designedFonts.value(c.get(), widget->font()), m_zoom));
+    }
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    // The pointer came onto a windowed component: the painted ones no longer have it.
+    if (event->type() == QEvent::Enter && watched != this)
+        route({MouseRouter::Message::Kind::LeftWindow});
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::bind(Handler& slot, const QString& handlerName, const QString& event, const QString& owner)
@@ -159,10 +240,10 @@ void Form::bind(Handler& slot, const QString& handlerName, const QString& event,
 
 void Form::setTabOrder()
 {
-    std::vector<std::pair<int, QPushButton*>> order;
+    std::vector<std::pair<int, QWidget*>> order;
     for (const auto& c : m_components) {
-        if (auto* button = dynamic_cast<Button*>(c.get()))
-            order.emplace_back(button->widget().property("tabOrder").toInt(), &button->widget());
+        if (c->takesFocus() && c->childWidget())
+            order.emplace_back(c->tabOrder(), c->childWidget());
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -179,6 +260,12 @@ void Form::registerKey(int key, const QString& component)
 
 void Form::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_F11 || (event->key() == Qt::Key_Escape && isFullScreen())) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            toggleFullScreen();
+        return;
+    }
     // Keys the focused button leaves alone come here. A key clicks its
     // component once however long it is held, and never with Ctrl or Alt.
     const Qt::KeyboardModifiers others = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
@@ -217,7 +304,7 @@ int Form::hitTest(int x, int y) const
 {
     for (int i = static_cast<int>(m_components.size()) - 1; i >= 0; --i) {
         const Component& c = *m_components[i];
-        if (!c.isWindowed() && c.isVisible() && c.isEnabled() && c.hitBounds().contains(x, y))
+        if (!c.isWindowed() && c.hitBounds().contains(x, y))
             return i;
     }
     return MouseRouter::kNone;
@@ -239,20 +326,30 @@ void Form::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.fillRect(event->rect(), buttonFaceColor());
+    // Every component paints in logical pixels; this one transform is the
+    // window's zoom for all of them.
+    painter.translate(m_origin);
+    painter.scale(m_zoom, m_zoom);
     for (const auto& c : m_components) {
-        if (!c->isWindowed() && c->isVisible() && event->region().intersects(c->bounds()))
+        if (!c->isWindowed() && event->region().intersects(toWindow(c->bounds())))
             c->paint(painter);
     }
 }
 
+void Form::routeAt(MouseRouter::Message::Kind kind, const QPointF& windowPosition, Qt::MouseButton button,
+                   quint64 timestamp)
+{
+    route(messageOf(kind, fromWindow(windowPosition), button, timestamp));
+}
+
 void Form::mouseMoveEvent(QMouseEvent* e)
 {
-    route(messageOf(MouseRouter::Message::Kind::Move, e->position(), Qt::NoButton, e->timestamp()));
+    routeAt(MouseRouter::Message::Kind::Move, e->position(), Qt::NoButton, e->timestamp());
 }
 
 void Form::mousePressEvent(QMouseEvent* e)
 {
-    route(messageOf(MouseRouter::Message::Kind::Press, e->position(), e->button(), e->timestamp()));
+    routeAt(MouseRouter::Message::Kind::Press, e->position(), e->button(), e->timestamp());
 }
 
 void Form::mouseDoubleClickEvent(QMouseEvent* e)
@@ -263,12 +360,12 @@ void Form::mouseDoubleClickEvent(QMouseEvent* e)
 
 void Form::mouseReleaseEvent(QMouseEvent* e)
 {
-    route(messageOf(MouseRouter::Message::Kind::Release, e->position(), e->button(), e->timestamp()));
+    routeAt(MouseRouter::Message::Kind::Release, e->position(), e->button(), e->timestamp());
 }
 
 void Form::wheelEvent(QWheelEvent* e)
 {
-    route(messageOf(MouseRouter::Message::Kind::Wheel, e->position(), Qt::NoButton, e->timestamp()));
+    routeAt(MouseRouter::Message::Kind::Wheel, e->position(), Qt::NoButton, e->timestamp());
 }
 
 void Form::leaveEvent(QEvent*)
@@ -287,7 +384,7 @@ void Form::messageClosed()
     const QPoint global = QCursor::pos();
     const QPoint local = mapFromGlobal(global);
     if (rect().contains(local) && !childAt(local))  // on the form itself, not on one of its buttons
-        route({MouseRouter::Message::Kind::Move, local.x(), local.y()});
+        routeAt(MouseRouter::Message::Kind::Move, local, Qt::NoButton, 0);
     else
         route({MouseRouter::Message::Kind::LeftWindow});
 }
@@ -295,6 +392,7 @@ void Form::messageClosed()
 void Form::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    followScreen();
     if (!focusWidget())
         focusNextChild();
 }

@@ -68,6 +68,39 @@ public:
 
     // Where the form opens, in screen pixels, before the platform's scaling.
     QPoint designedPosition() const { return m_designedPosition; }
+    // The client size the description lays out, in logical pixels.
+    QSize designedSize() const { return m_designedSize; }
+
+    // The window's own zoom: the designed window drawn `zoom` times its size
+    // with its top-left corner at `origin` in the window, on top of the
+    // screen's device-pixel ratio. Painting, the push buttons, the mouse and
+    // the accessible extents all go through it, so the window changes size
+    // as a whole and nothing in it reflows.
+    void setZoom(qreal zoom, QPoint origin = {});
+    qreal zoom() const { return m_zoom; }
+    QPoint contentOrigin() const { return m_origin; }
+    // Device pixels per logical pixel of what the form paints.
+    qreal drawingRatio() const;
+
+    // Logical (description) coordinates to the window's own and back; a
+    // rectangle maps to every window pixel it touches.
+    QRect toWindow(const QRect& logical) const;
+    QPointF toWindow(const QPointF& logical) const;
+    QPointF fromWindow(const QPointF& window) const;
+    // A rectangle of the window in the screen's own pixels, as screen
+    // readers and magnifiers take extents.
+    QRect toScreen(const QRect& window) const;
+    // Repaints what lies in a region given in logical pixels.
+    void updateLogical(const QRegion& logical);
+
+    // Sizes and places the window on its screen, and keeps doing so when it
+    // moves to another screen or learns its frame: its designed size at its
+    // designed position when the screen holds it, otherwise zoomed down as a
+    // whole and moved only as far as it needs to. Never above `largestZoom`.
+    void fitToScreen(qreal largestZoom = 1);
+    // Full screen, the designed window as large as the screen holds it,
+    // centred; again, back to the window as it was.
+    void toggleFullScreen();
 
 protected:
     void registerHandler(const QString& name, Handler handler);
@@ -83,6 +116,10 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build(const FormDescription& description);
@@ -90,11 +127,25 @@ private:
     void setTabOrder();
     int hitTest(int x, int y) const;
     void route(const MouseRouter::Message& message);
+    void routeAt(MouseRouter::Message::Kind kind, const QPointF& windowPosition, Qt::MouseButton button,
+                 quint64 timestamp);
+    void placeWindowedComponents();
+    void refit(QPoint wanted);
+    void followScreen();
     [[noreturn]] void failMissing(const QString& name) const;
 
     QString m_className;
     QString m_name;
     QPoint m_designedPosition;
+    QSize m_designedSize;
+    qreal m_zoom = 1;
+    QPoint m_origin;
+    QHash<const Component*, QFont> m_designedFonts;  // of the windowed components, before any zoom
+    bool m_fitsScreen = false;   // the window is fitted to its screen, not only shown
+    qreal m_largestZoom = 1;
+    qreal m_windowedZoom = 1;    // the zoom to return to from full screen
+    QMargins m_fittedFrame;      // the frame the last fit allowed for
+    QWindow* m_followedWindow = nullptr;
     QHash<QString, Handler> m_handlers;
     QHash<int, QString> m_keys;
     Handler m_onCreate;

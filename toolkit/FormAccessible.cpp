@@ -4,11 +4,9 @@
 
 #include "FormAccessible.h"
 
-#include "Button.h"
+#include "AnnouncementAccessible.h"
 #include "ComponentAccessible.h"
 #include "Form.h"
-
-#include <QPushButton>
 
 namespace toolkit {
 
@@ -35,13 +33,14 @@ QList<QAccessibleInterface*> FormAccessible::children() const
     QList<QAccessibleInterface*> list;
     for (const auto& c : form().components()) {
         QAccessibleInterface* interface = nullptr;
-        if (const auto* button = dynamic_cast<const Button*>(c.get()))
-            interface = QAccessible::queryAccessibleInterface(&button->widget());
+        if (QWidget* widget = c->childWidget())
+            interface = QAccessible::queryAccessibleInterface(widget);
         else
             interface = accessibleOf(*c);
         if (interface)
             list.append(interface);
     }
+    list.append(&announcementOf(form()));
     return list;
 }
 
@@ -66,10 +65,24 @@ QAccessibleInterface* FormAccessible::childAt(int x, int y) const
     // The topmost first, as the mouse finds them.
     const QList<QAccessibleInterface*> list = children();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        if ((*it)->rect().contains(x, y))
+        if (extentOf(**it).contains(x, y))
             return *it;
     }
     return nullptr;
+}
+
+QRect FormAccessible::extentOf(QAccessibleInterface& child) const
+{
+    // A push button's own accessible object gives its place in Qt's logical
+    // pixels; the point asked about is in the screen's.
+    if (const auto* widget = qobject_cast<const QWidget*>(child.object()); widget && widget != &form())
+        return form().toScreen(QRect(widget->mapTo(&form(), QPoint(0, 0)), widget->size()));
+    return child.rect();
+}
+
+QRect FormAccessible::rect() const
+{
+    return form().toScreen(form().rect());
 }
 
 void installFormAccessibility()

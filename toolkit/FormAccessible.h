@@ -22,9 +22,11 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    QRect rect() const override;
 
 private:
     QList<QAccessibleInterface*> children() const;
+    QRect extentOf(QAccessibleInterface& child) const;
     Form& form() const;
 };
 

@@ -28,12 +28,12 @@ struct FontStyle {
 
 struct ComponentDescription {
     QString name;
-    QString kind;            // "TLabel", "TImage", "TShape" or "TButton"
+    QString kind;            // a registered kind's name ("TLabel")
     Properties properties;
 
     // Read from the properties; FormError when they are missing or out of range.
     QRect bounds() const;
-    // The embedded picture a picture component shows; empty for others.
+    // The embedded picture a component of a picture-holding kind shows; empty for others.
     QString pictureResource() const;
 };
 

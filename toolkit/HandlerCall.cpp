@@ -4,6 +4,8 @@
 
 #include "HandlerCall.h"
 
+#include "UserTexts.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
@@ -18,9 +20,7 @@ void reportEscaped(const QString& what)
     std::fprintf(stderr, "%s: an event handler failed: %s\n", qPrintable(QCoreApplication::applicationName()),
                  qPrintable(what));
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                    QString::fromUtf8("El programa encontró un error: %1\n\n"
-                                      "Pulse OK para seguir usándolo o Abort para terminarlo.")
-                        .arg(what),
+                    userTexts().escapedError.arg(what),
                     QMessageBox::Ok | QMessageBox::Abort, QApplication::activeWindow());
     box.setObjectName("EscapedError");
     box.setWindowModality(Qt::ApplicationModal);
@@ -41,7 +41,7 @@ void callHandler(const Handler& handler, Sender& sender)
     } catch (const std::exception& error) {
         reportEscaped(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        reportEscaped(QStringLiteral("un error sin descripción"));
+        reportEscaped(userTexts().undescribedError);
     }
 }
 

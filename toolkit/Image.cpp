@@ -4,6 +4,8 @@
 
 #include "Image.h"
 
+#include "ComponentKind.h"
+#include "ComponentSource.h"
 #include "FitRule.h"
 #include "Form.h"
 #include "FormError.h"
@@ -19,6 +21,20 @@ Image::Image(Form& form, QString name, QRect bounds)
 {
 }
 
+REGISTER_COMPONENT_KIND(Image, "TImage", .pictureKey = "picture")
+
+std::unique_ptr<Component> Image::fromDescription(const ComponentSource& source)
+{
+    auto image = std::make_unique<Image>(source.form(), source.name(), source.bounds());
+    image->setAccessibleInfo(AccessibleInfo::picture());
+    // Pictures always keep their proportions here.
+    source.properties().ignore({"proportional"});
+    const QString picture = source.text("picture");
+    if (!picture.isEmpty())
+        image->setPicture(source.embeddedPicture(picture), picture);
+    return image;
+}
+
 void Image::setPicture(StoredPicture picture, QString resourceName)
 {
     m_resourceName = std::move(resourceName);
@@ -26,7 +42,7 @@ void Image::setPicture(StoredPicture picture, QString resourceName)
     m_picture = picture;
     m_fitted = {};
     m_fittedRatio = 0;
-    form().update(bounds());
+    form().updateLogical(bounds());
 }
 
 QSize Image::drawnSize(qreal ratio) const
@@ -61,8 +77,18 @@ const QImage& Image::fitted(qreal ratio) const
 void Image::paint(QPainter& painter) const
 {
     try {
-        const QImage& image = fitted(painter.device()->devicePixelRatioF());
-        if (!image.isNull())
+        const QImage& image = fitted(painter.device()->devicePixelRatioF() * form().zoom());
+        if (image.isNull())
+            return;
+        // Zoomed beyond the picture's own pixels, the fit rule keeps it at
+        // its size: it is then enlarged, nearest-neighbour, to its drawn
+        // rectangle at 96 DPI zoomed with the rest of the window.
+        const FitSize designed = fitPicture(m_pictureSize.width(), m_pictureSize.height(), bounds().width(),
+                                            bounds().height());
+        const QSizeF drawn = image.deviceIndependentSize();
+        if (image.size() == m_pictureSize && (drawn.width() < designed.width - 1 || drawn.height() < designed.height - 1))
+            painter.drawImage(QRectF(bounds().topLeft(), QSizeF(designed.width, designed.height)), image);
+        else
             painter.drawImage(bounds().topLeft(), image);
     } catch (const FormError&) {
         // It decoded when the form was built; should memory fail it now, the

@@ -12,6 +12,8 @@
 
 namespace toolkit {
 
+class ComponentSource;
+
 // A picture in a box: fitted by the fit rule into the box measured in device
 // pixels, top-left, nearest-neighbour, painting nothing in the rest of its
 // box. It holds only the fitted copy, made from the embedded bytes, so a
@@ -19,6 +21,8 @@ namespace toolkit {
 class Image : public Component {
 public:
     Image(Form& form, QString name, QRect bounds);
+    // Reads "picture", the embedded picture's resource name.
+    static std::unique_ptr<Component> fromDescription(const ComponentSource& source);
 
     // Takes an embedded picture, known by its resource name, and reads its
     // size; FormError if its header is bad.
@@ -32,6 +36,8 @@ public:
     // FormError when the picture does not decode.
     const QImage& fitted(qreal devicePixelRatio) const;
 
+    bool holdsPicture() const override { return true; }
+    void preparePicture(qreal devicePixelRatio) const override { fitted(devicePixelRatio); }
     void paint(QPainter& painter) const override;
 
 private:

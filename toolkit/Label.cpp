@@ -4,6 +4,8 @@
 
 #include "Label.h"
 
+#include "ComponentKind.h"
+#include "ComponentSource.h"
 #include "Form.h"
 
 #include <QFontMetrics>
@@ -18,6 +20,21 @@ Label::Label(Form& form, QString name, QPoint topLeft, QFont font, TextMeasure m
     , m_color(color)
 {
     setCaption({});
+}
+
+REGISTER_COMPONENT_KIND(Label, "TLabel")
+
+std::unique_ptr<Component> Label::fromDescription(const ComponentSource& source)
+{
+    const FontStyle style = source.fontStyle().value_or(FontStyle{"MessageFont", 0, "clBtnText"});
+    auto label = std::make_unique<Label>(source.form(), source.name(), source.bounds().topLeft(), fontFor(style),
+                                         measureFor(style), source.colorNamed(style.color, "font color"));
+    label->setCaption(source.text("caption"));
+    // A label of words is read out as them; one of spaces is not there.
+    const QString words = label->caption().trimmed();
+    if (!words.isEmpty())
+        label->setAccessibleInfo(AccessibleInfo::text(words, words));
+    return label;
 }
 
 QRect Label::extentOf(const QString& caption) const
@@ -38,7 +55,7 @@ void Label::setCaption(const QString& caption)
     const QRect oldInk = inkBounds();
     m_caption = caption;
     setBounds(extentOf(m_caption));
-    form().update(oldInk.united(inkBounds()));
+    form().updateLogical(oldInk.united(inkBounds()));
 }
 
 void Label::setSensitiveCaption(const QString& caption)

@@ -12,6 +12,8 @@
 
 namespace toolkit {
 
+class ComponentSource;
+
 // A line of text that paints nothing but its glyphs. It measures itself
 // whenever its caption is set, with no margin, one line high, and grows or
 // shrinks to the right and downward. A caption of spaces is invisible yet
@@ -19,6 +21,8 @@ namespace toolkit {
 class Label : public Component {
 public:
     Label(Form& form, QString name, QPoint topLeft, QFont font, TextMeasure measure, QColor color);
+    // Reads "caption" and "font" (its colour the text's); the top-left is the description's.
+    static std::unique_ptr<Component> fromDescription(const ComponentSource& source);
 
     void setCaption(const QString& caption);
     const QString& caption() const { return m_caption; }

@@ -218,6 +218,15 @@ std::optional<FormDescription> PicturePrefetch::takeDescription(const QString& f
     return std::exchange(m_description, std::nullopt);
 }
 
+std::optional<QRect> PicturePrefetch::designedWindow()
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_described || m_stopping; });
+    if (!m_description)
+        return std::nullopt;
+    return QRect(m_description->position, m_description->clientSize);
+}
+
 std::optional<QImage> PicturePrefetch::take(const QString& picture, QSize drawn)
 {
     std::unique_lock lock(m_mutex);

@@ -47,6 +47,9 @@ public:
     // when it could not be read (the form reads it again and reports why).
     // Taken once, by the form it was read for.
     std::optional<FormDescription> takeDescription(const QString& formClass);
+    // Where the description places the window and how large its client is,
+    // waiting for it; nothing when it could not be read.
+    std::optional<QRect> designedWindow();
 
     // The fitted copy of an embedded picture at a drawn size, waiting for it
     // if it is still being decoded; nothing when the ratio was never given

@@ -21,7 +21,7 @@ namespace toolkit {
 class Properties {
 public:
     Properties() = default;
-    // `where` names the object in errors ("component 'lblDucha'"); `source` the description.
+    // `where` names the object in errors ("component 'lblName'"); `source` the description.
     Properties(QJsonObject object, QString where, QString source);
 
     QStringList keys() const { return m_object.keys(); }

@@ -10,11 +10,15 @@
 
 namespace toolkit {
 
+class ComponentSource;
+
 // A rectangle with a 1-pixel outline in its pen colour and its inside filled
 // with its brush colour. At heights 1 and 2 only the outline shows, at 0 nothing.
 class Shape : public Component {
 public:
     Shape(Form& form, QString name, QRect bounds, QColor brush, QColor pen);
+    // Reads "brushColor" (white unless given) and "penColor" (black unless given).
+    static std::unique_ptr<Component> fromDescription(const ComponentSource& source);
 
     void setHeight(int height);
     int height() const { return bounds().height(); }

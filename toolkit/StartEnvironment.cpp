@@ -4,6 +4,10 @@
 
 #include "StartEnvironment.h"
 
+#include "UserTexts.h"
+
+#include <QString>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,6 +16,7 @@ namespace toolkit {
 namespace {
 
 QtMessageHandler g_previous = nullptr;
+double g_askedZoom = 1;
 QByteArray g_program;
 
 void onStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -23,34 +28,66 @@ void onStartMessage(QtMsgType type, const QMessageLogContext& context, const QSt
     }
     // The only fatal message while the windowing system starts is that it
     // could not: there is no display to open a window on.
-    const QByteArray& name = g_program;
-    std::fprintf(stderr,
-                 "%s: no se puede abrir la ventana: no hay una pantalla gráfica disponible; inicie el programa "
-                 "desde un escritorio (con DISPLAY o WAYLAND_DISPLAY).\n"
-                 "%s: cannot open the window: no graphical display is available; start the program from a "
-                 "desktop session (with DISPLAY or WAYLAND_DISPLAY).\n",
-                 name.constData(), name.constData());
+    const QString sentence = userTexts().noDisplay.arg(QString::fromLocal8Bit(g_program));
+    std::fputs(sentence.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     // At once: the start-up is half done, and nothing is left to save.
     std::_Exit(1);
 }
 
-} // namespace
+void say(const QString& sentence)
+{
+    std::fputs(sentence.toLocal8Bit().constData(), stderr);
+}
 
-void dropUnusableScaleFactor(const QByteArray& program)
+double scaleFactorAsZoom(const QByteArray& program)
 {
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        return;
+        return 1;
     const QByteArray value = qgetenv("QT_SCALE_FACTOR");
     bool ok = false;
     const double factor = value.toDouble(&ok);
-    if (ok && factor > 0 && qIsFinite(factor))
-        return;
+    if (ok && factor >= 1 && factor <= kLargestScaleFactor)
+        return 1;
     qunsetenv("QT_SCALE_FACTOR");
-    std::fprintf(stderr,
-                 "%s: se ignora QT_SCALE_FACTOR=\"%s\", que no es un número positivo, y se usa la escala de "
-                 "la pantalla (ignoring QT_SCALE_FACTOR, not a positive number: the screen's own scale is used).\n",
-                 program.constData(), value.constData());
+    const QString name = QString::fromLocal8Bit(program);
+    const QString given = QString::fromLocal8Bit(value);
+    if (!ok || !(factor > 0) || !qIsFinite(factor)) {
+        say(userTexts().unusableScaleFactor.arg(name, given));
+        return 1;
+    }
+    if (factor > kLargestScaleFactor) {
+        say(userTexts().tooLargeScaleFactor.arg(name, given, QString::number(kLargestScaleFactor)));
+        return 1;
+    }
+    if (factor < kSmallestScale) {
+        say(userTexts().tooSmallScaleFactor.arg(name, given, QString::number(kSmallestScale)));
+        return kSmallestScale;
+    }
+    return factor;
+}
+
+} // namespace
+
+double askedZoom()
+{
+    return g_askedZoom;
+}
+
+double takeScaleFactor(const QByteArray& program)
+{
+    g_askedZoom = scaleFactorAsZoom(program);
+    return g_askedZoom;
+}
+
+void endOnScreenTooFewColours(const QByteArray& program, int depth)
+{
+    say(userTexts().tooFewColours.arg(QString::fromLocal8Bit(program), QString::number(depth),
+                                      QString::number(kLeastColourDepth)));
+    std::fflush(stderr);
+    // At once, as when there is no display: the decoding thread is running
+    // and nothing is left to save.
+    std::_Exit(1);
 }
 
 DisplayFailureGuard::DisplayFailureGuard(const QByteArray& program)

@@ -10,16 +10,31 @@
 namespace toolkit {
 
 // The environment a program starts in, made safe before the windowing system
-// starts. A QT_SCALE_FACTOR that is not a positive number (which would give
-// no window or a huge one) is dropped, with one line on standard error, so
-// that the window takes the screen's own scale. Call it before any other
-// thread runs: it changes the environment. `program` names the program in
-// what is printed.
-void dropUnusableScaleFactor(const QByteArray& program);
+// starts, and the zoom the window is asked for. Qt's painting cannot go
+// below one device pixel per logical pixel (QPainter takes a ratio below 1
+// as 1, while the widgets' geometry and damage use the real one), so a
+// QT_SCALE_FACTOR below 1 is taken out of the environment and returned as
+// the window's own zoom, not smaller than kSmallestScale. A factor that is
+// not a positive number, or one above kLargestScaleFactor that no screen
+// could hold, is dropped, so that the window takes the screen's own scale
+// and is fitted to the screen. Each change but a zoom below 1 is said in
+// the user texts' line on standard error. Call it before any other thread runs: it
+// changes the environment. `program` names the program in what is printed.
+double takeScaleFactor(const QByteArray& program);
+// The zoom the last takeScaleFactor returned: every form starts at it.
+double askedZoom();
+
+inline constexpr double kSmallestScale = 0.25;
+inline constexpr double kLargestScaleFactor = 8;
+
+// A screen of fewer bits per pixel than this is one Qt cannot paint on.
+inline constexpr int kLeastColourDepth = 15;
+// Ends the program with the user texts' sentence that says so, and status 1.
+[[noreturn]] void endOnScreenTooFewColours(const QByteArray& program, int depth);
 
 // While it lives, a windowing system that cannot start (no display, no
-// server behind it, an unknown platform) ends the program with one sentence,
-// in Spanish and in English, and status 1, instead of an abort.
+// server behind it, an unknown platform) ends the program with the sentence
+// of the user texts that says so, and status 1, instead of an abort.
 class DisplayFailureGuard {
 public:
     explicit DisplayFailureGuard(const QByteArray& program);

@@ -21,35 +21,40 @@ constexpr long long kApart = 5000;
 
 SceneDriver::SceneDriver(toolkit::Form& form) : m_form(form) {}
 
-void SceneDriver::sendMouse(QObject* target, int type, QPoint position, Qt::MouseButton button,
+void SceneDriver::sendMouse(QObject* target, int type, QPointF position, Qt::MouseButton button,
                             Qt::MouseButtons buttons)
 {
     QWidget* widget = static_cast<QWidget*>(target);
-    const QPoint local = widget->mapFrom(&m_form, position);
-    QMouseEvent event(static_cast<QEvent::Type>(type), QPointF(local), QPointF(widget->mapToGlobal(local)),
+    const QPointF local = widget->mapFrom(&m_form, position);
+    QMouseEvent event(static_cast<QEvent::Type>(type), local, widget->mapToGlobal(local),
                       button, buttons, Qt::NoModifier);
     event.setTimestamp(static_cast<quint64>(m_timeMs));
     QApplication::sendEvent(target, &event);
 }
 
+QPointF SceneDriver::inWindow(QPoint logical) const
+{
+    return m_form.toWindow(QPointF(logical) + QPointF(0.5, 0.5));
+}
+
 void SceneDriver::moveTo(QPoint position)
 {
     m_timeMs += 10;
-    sendMouse(&m_form, QEvent::MouseMove, position, Qt::NoButton, m_held);
+    sendMouse(&m_form, QEvent::MouseMove, inWindow(position), Qt::NoButton, m_held);
 }
 
 void SceneDriver::press(QPoint position, Qt::MouseButton button)
 {
     m_timeMs += 10;
     m_held |= button;
-    sendMouse(&m_form, QEvent::MouseButtonPress, position, button, m_held);
+    sendMouse(&m_form, QEvent::MouseButtonPress, inWindow(position), button, m_held);
 }
 
 void SceneDriver::release(QPoint position, Qt::MouseButton button)
 {
     m_timeMs += 10;
     m_held &= ~button;
-    sendMouse(&m_form, QEvent::MouseButtonRelease, position, button, m_held);
+    sendMouse(&m_form, QEvent::MouseButtonRelease, inWindow(position), button, m_held);
 }
 
 void SceneDriver::click(QPoint position)
@@ -67,7 +72,7 @@ void SceneDriver::clickComponent(const QString& name)
         return;
     if (const auto* button = dynamic_cast<const toolkit::Button*>(c)) {
         QPushButton& widget = button->widget();
-        const QPoint centre = widget.geometry().center();
+        const QPointF centre = widget.geometry().center();
         m_timeMs += kApart;
         sendMouse(&widget, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
         sendMouse(&widget, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);

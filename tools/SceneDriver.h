@@ -20,6 +20,7 @@ class SceneDriver {
 public:
     explicit SceneDriver(toolkit::Form& form);
 
+    // Positions are the form's logical pixels, whatever its zoom.
     void moveTo(QPoint position);
     void press(QPoint position, Qt::MouseButton button = Qt::LeftButton);
     void release(QPoint position, Qt::MouseButton button = Qt::LeftButton);
@@ -35,8 +36,11 @@ public:
     QImage render() const;
 
 private:
-    void sendMouse(QObject* target, int type, QPoint position, Qt::MouseButton button,
+    // `position` is in the form's window pixels.
+    void sendMouse(QObject* target, int type, QPointF position, Qt::MouseButton button,
                    Qt::MouseButtons buttons);
+    // The window position of a logical pixel's centre.
+    QPointF inWindow(QPoint logical) const;
 
     toolkit::Form& m_form;
     long long m_timeMs = 1'000'000;

@@ -9,8 +9,6 @@
 #include "ShowMessage.h"
 #include "TextoDecimal.h"
 
-#include <algorithm>
-
 using toolkit::Label;
 using toolkit::Sender;
 using toolkit::Shape;
@@ -30,33 +28,6 @@ const QString TForm1::kCreditos = QStringLiteral(
 
 namespace {
 
-// The window's own components for each use, by the use's key: its invisible
-// hotspot over the drawing and its total in the table.
-struct ComponentesDeUso {
-    std::string_view clave;
-    const char* usar;
-    const char* cantidad;
-};
-
-constexpr ComponentesDeUso kComponentes[] = {
-    {"inodoro", "lblUsarInodoro", "lblInodoroCantidad"},
-    {"ducha", "lblUsarDucha", "lblDuchaCantidad"},
-    {"arbol", "lblRegarArbol", "lblPatioCantidad"},
-    {"auto", "lblLavarAuto", "lblAutoCantidad"},
-    {"lavarropas", "lblUsarLavarropas", "lblLavarropaCantidad"},
-    {"lavamanos", "lblUsarLavamanos", "lblLavamanosCantidad"},
-    {"cocina", "lblUsarAguaCocina", "lblCocinaCantidad"},
-};
-
-const ComponentesDeUso& componentesDe(const Actividad& actividad)
-{
-    const auto found = std::find_if(std::begin(kComponentes), std::end(kComponentes),
-                                    [&](const ComponentesDeUso& c) { return c.clave == actividad.clave; });
-    // A use of the table without components of its own is a fault of this file.
-    Q_ASSERT(found != std::end(kComponentes));
-    return *found;
-}
-
 QString qText(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -66,12 +37,17 @@ QString qText(const std::string& text)
 
 QString TForm1::hotspotOf(const Actividad& actividad)
 {
-    return componentesDe(actividad).usar;
+    return QString::fromUtf8(actividad.hotspot.data(), static_cast<qsizetype>(actividad.hotspot.size()));
 }
 
 QString TForm1::totalOf(const Actividad& actividad)
 {
-    return componentesDe(actividad).cantidad;
+    return QString::fromUtf8(actividad.total.data(), static_cast<qsizetype>(actividad.total.size()));
+}
+
+QString TForm1::rowNameOf(const Actividad& actividad)
+{
+    return QString::fromUtf8(actividad.fila.data(), static_cast<qsizetype>(actividad.fila.size()));
 }
 
 TForm1::TForm1() : Form(kClassName)
@@ -90,7 +66,7 @@ void TForm1::registerHandlers()
     m_usos.reserve(table.size());
     for (const Actividad& actividad : table) {
         const std::size_t i = m_usos.size();
-        m_usos.push_back(Uso{&actividad, nullptr, nullptr, {}});
+        m_usos.push_back(Uso{&actividad, nullptr, nullptr, nullptr, {}});
         const QString hotspot = hotspotOf(actividad);
         registerHandler(hotspot + "Click", [this, i](Sender&) { usar(m_usos[i]); });
         registerHandler(hotspot + "MouseEnter", [this, i](Sender&) {
@@ -109,6 +85,7 @@ void TForm1::bindComponents()
     for (Uso& uso : m_usos) {
         uso.usar = &component<Label>(hotspotOf(*uso.actividad));
         uso.cantidad = &component<Label>(totalOf(*uso.actividad));
+        uso.nombre = &component<Label>(rowNameOf(*uso.actividad));
         // Every hotspot, the tree's included, gets back its whole first extent
         // when the pointer leaves it, and keeps it while its shorter prompt
         // shows: the pointer anywhere over the item keeps the prompt steady.
@@ -138,10 +115,14 @@ void TForm1::usar(const Uso& uso)
 {
     const int litros = uso.actividad->litros;
     // The total goes up before the tank goes down; a refused use leaves it alone.
-    if (m_tanque.puedeSuministrar(litros))
+    const bool servida = m_tanque.puedeSuministrar(litros);
+    if (servida)
         uso.cantidad->setCaption(qText(sumarAlTotal(uso.cantidad->caption().toStdString(), litros)));
     VaciarTanque(litros);
     announceTotals();
+    // A refusal is told by its message box.
+    if (servida)
+        announceUse(uso);
 }
 
 void TForm1::btnReiniciarClick(Sender&)
@@ -152,6 +133,7 @@ void TForm1::btnReiniciarClick(Sender&)
     for (const Uso& uso : m_usos)
         uso.cantidad->setCaption(qText(textoDecimal(0)));
     announceTotals();
+    announceRestart();
 }
 
 void TForm1::btnCreditosClick(Sender&)

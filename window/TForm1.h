@@ -37,9 +37,11 @@ public:
 
     const Tanque& tanque() const { return m_tanque; }
 
-    // The names of the window's components that show a use: its hotspot and its total.
+    // The names of the window's components that show a use: its hotspot, and
+    // its total and its name in the table.
     static QString hotspotOf(const Actividad& actividad);
     static QString totalOf(const Actividad& actividad);
+    static QString rowNameOf(const Actividad& actividad);
 
     static const QString kSinAgua;
     static const QString kInformacion;
@@ -52,6 +54,7 @@ private:
         const Actividad* actividad;
         toolkit::Label* usar = nullptr;
         toolkit::Label* cantidad = nullptr;
+        toolkit::Label* nombre = nullptr;
         QString textoOculto;
     };
 
@@ -59,9 +62,12 @@ private:
     void bindComponents();
     void usar(const Uso& uso);
     // What a screen reader is told: the components' roles and names, the
-    // keys that use the water, and the totals and the tank as they stand.
+    // keys that use the water, and the totals and the tank as they stand;
+    // and, at once, what a use or a restart changed.
     void describeForScreenReaders();
     void announceTotals();
+    void announceUse(const Uso& uso);
+    void announceRestart();
 
     Tanque m_tanque;  // one per process: the program has one window
     std::vector<Uso> m_usos;

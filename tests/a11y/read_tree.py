@@ -19,9 +19,9 @@ from gi.repository import Atspi, GLib  # noqa: E402
 failures = 0
 
 
-def check(what, condition):
+def check(what, condition, detail=""):
     global failures
-    print(("ok   - " if condition else "FAIL - ") + what)
+    print(("ok   - " if condition else "FAIL - ") + what + ("" if condition or not detail else f" ({detail})"))
     if not condition:
         failures += 1
 
@@ -74,27 +74,32 @@ frame = frames[0]
 
 expected = [
     ("Dibujo de una casa con cocina, lavadero y baño, un árbol y un auto", "image"),
-    ("Inodoro", "label"), ("Inodoro: 0 litros", "label"), ("Ducha: 0 litros", "label"),
-    ("Ducha: usar 65 litros", "push button"), ("Inodoro: usar 6 litros", "push button"),
-    ("Patio: usar 100 litros", "push button"), ("Auto: usar 200 litros", "push button"),
-    ("Lavarropa: usar 75 litros", "push button"), ("Lavamanos: usar 30 litros", "push button"),
-    ("Cocina: usar 30 litros", "push button"),
-    ("Tanque: quedan 650 litros", "progress bar"), ("Reiniciar", "push button"),
+    ("Inodoro: 0 litros", "label"), ("Ducha: 0 litros", "label"),
+    ("Ducha: usar 65 litros, tecla 2", "push button"), ("Inodoro: usar 6 litros, tecla 1", "push button"),
+    ("Patio: usar 100 litros, tecla 3", "push button"), ("Auto: usar 200 litros, tecla 4", "push button"),
+    ("Lavarropa: usar 75 litros, tecla 5", "push button"), ("Lavamanos: usar 30 litros, tecla 6", "push button"),
+    ("Cocina: usar 30 litros, tecla 7", "push button"),
+    ("Tanque: quedan 650 litros", "label"), ("Reiniciar", "push button"),
     ("Dibujo del tanque de agua de la casa", "image"),
-    ("Concientización sobre el consumo del agua", "heading"),
-    ("Información", "push button"), ("Créditos", "push button"),
+    ("Concientización sobre el consumo del agua.", "heading"),
+    ("Información, tecla I", "push button"), ("Créditos", "push button"),
 ]
 names = {c.get_name(): c for c in children(frame)}
 for name, wanted in expected:
     node = names.get(name)
     check(f"'{name}' is there as {wanted}", node is not None and role(node) == wanted)
 
+check("a row of the table is read once, by its total", "Ducha" not in names and "Inodoro" not in names)
+notifications = [c for c in children(frame) if role(c) == "notification"]
+check("the window has one notification, not showing",
+      len(notifications) == 1 and not notifications[0].get_state_set().contains(Atspi.StateType.SHOWING))
+
 # The hotspots stand where the pointer finds them.
 hotspots = {
-    "Ducha: usar 65 litros": (456, 432, 77, 24), "Inodoro: usar 6 litros": (552, 480, 77, 24),
-    "Patio: usar 100 litros": (69, 416, 189, 24), "Lavarropa: usar 75 litros": (360, 280, 112, 24),
-    "Lavamanos: usar 30 litros": (392, 424, 77, 24), "Auto: usar 200 litros": (872, 464, 231, 24),
-    "Cocina: usar 30 litros": (472, 240, 105, 24),
+    "Ducha: usar 65 litros, tecla 2": (456, 432, 77, 24), "Inodoro: usar 6 litros, tecla 1": (552, 480, 77, 24),
+    "Patio: usar 100 litros, tecla 3": (69, 416, 189, 24), "Lavarropa: usar 75 litros, tecla 5": (360, 280, 112, 24),
+    "Lavamanos: usar 30 litros, tecla 6": (392, 424, 77, 24), "Auto: usar 200 litros, tecla 4": (872, 464, 231, 24),
+    "Cocina: usar 30 litros, tecla 7": (472, 240, 105, 24),
 }
 for name, (x, y, w, h) in hotspots.items():
     node = names.get(name)
@@ -103,23 +108,32 @@ for name, (x, y, w, h) in hotspots.items():
     e = node.get_extents(Atspi.CoordType.SCREEN)
     check(f"'{name}' lies at {x}, {y}, {w} x {h} in the window",
           (e.x - window_x, e.y - window_y, e.width, e.height) == (x, y, w, h))
-    check(f"'{name}' names its key", node.get_description().startswith("tecla "))
 
 # A press on the shower: its total and the tank change, and say so.
 events = []
 
 
+told = []
+
+
 def on_event(event):
-    events.append((event.type, event.source.get_name() if event.source else ""))
+    source = event.source
+    if event.type.startswith("object:state-changed:showing") and source is not None \
+            and source.get_role_name() == "notification":
+        if event.detail1:
+            told.append(source.get_name())
+        return
+    events.append((event.type, source.get_name() if source else ""))
 
 
 listener = Atspi.EventListener.new(on_event)
 listener.register("object:property-change:accessible-name")
 listener.register("object:property-change:accessible-value")
 listener.register("object:value-changed")
+listener.register("object:state-changed:showing")
 pump(0.5)
 events.clear()
-ducha = names["Ducha: usar 65 litros"]
+ducha = names["Ducha: usar 65 litros, tecla 2"]
 Atspi.Action.do_action(ducha, 0)
 pump(1.5)
 names = {c.get_name(): c for c in children(frame)}
@@ -133,13 +147,19 @@ check("a name change came for the total, name and value changes for the tank",
        ("object:property-change:accessible-name", "Tanque: quedan 585 litros")} <= set(events)
       and any(kind in ("object:value-changed", "object:property-change:accessible-value")
               and s == "Tanque: quedan 585 litros" for kind, s in events))
-check("...and for nothing else", changed <= {"Ducha: 65 litros", "Tanque: quedan 585 litros"})
+check("...and for nothing else but the notification",
+      changed <= {"Ducha: 65 litros", "Tanque: quedan 585 litros", "Ducha: 65 litros. Quedan 585 litros."})
+check("the notification showed, telling the new total and the liters left",
+      told == ["Ducha: 65 litros. Quedan 585 litros."], f"{told}")
 
 # A press the tank cannot supply is refused with an alert.
-auto = names["Auto: usar 200 litros"]
+auto = names["Auto: usar 200 litros, tecla 4"]
+told.clear()
 for _ in range(3):
     Atspi.Action.do_action(auto, 0)
     pump(0.6)
+check("two cars are told, the refused third is not",
+      told == ["Auto: 200 litros. Quedan 385 litros.", "Auto: 400 litros. Quedan 185 litros."], f"{told}")
 alert = None
 for _ in range(50):
     alerts = [c for c in children(app) if role(c) == "alert"]
@@ -162,6 +182,13 @@ if alert is not None:
     if ok:
         Atspi.Action.do_action(ok[0], 0)
         pump(0.5)
+
+# A restart tells the tank full again.
+told.clear()
+Atspi.Action.do_action(names["Reiniciar"], 0)
+pump(1.0)
+check("a restart is told: the tank full, every total at 0",
+      told == ["Tanque lleno: quedan 650 litros. Todos los totales en 0 litros."], f"{told}")
 
 print(f"{failures} accessibility checks failed" if failures else "all accessibility checks passed")
 sys.exit(1 if failures else 0)

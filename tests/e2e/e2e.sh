@@ -163,7 +163,10 @@ stop_program
 # --- at 144 DPI -----------------------------------------------------------
 echo "Xft.dpi: 144" | xrdb -merge
 start_program
-check "at 144 DPI the window is about 1754 x 875" is "$win_w,$win_h" "1754,875"
+# 1754 x 875 at 144 DPI is wider than the 1600-pixel screen: the whole
+# window is drawn smaller, as wide as the screen.
+check "at 144 DPI the window, 1754 pixels wide as designed, is fitted to the 1600-pixel screen ($win_w x $win_h)" \
+    bash -c "[ $win_w -le 1600 ] && [ $win_w -ge 1590 ] && [ $((win_w * 583 / 1169 - win_h)) -ge -1 ] && [ $((win_w * 583 / 1169 - win_h)) -le 1 ]"
 stop_program
 
 [ "$failures" -eq 0 ] || { echo "$failures end-to-end checks failed"; cat "$work/program.log"; exit 1; }

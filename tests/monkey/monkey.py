@@ -10,6 +10,8 @@ reading the program's state from its accessibility tree and its gauge from
 the screen, that the seven totals add up to 650 minus the liters left, that
 each total is a multiple of its use's liters and that the gauge is as high
 as the liters drawn make it. A failure names its seed and event index.
+With MONKEY_MEMORY naming a file, each batch adds a line to it: the events
+so far and the program's resident memory in kB.
 
     monkey.py PID WINDOW_ID WINDOW_X WINDOW_Y SEED EVENTS
 """
@@ -79,6 +81,9 @@ def state(app):
     frame = next(c for c in children(app) if c.get_role_name() == "frame")
     totals, left = {}, None
     for c in children(frame):
+        # The notification only repeats, for a moment, what the totals and the tank say.
+        if c.get_role_name() == "notification":
+            continue
         name = c.get_name() or ""
         use, _, rest = name.partition(": ")
         if use in LITERS and rest.endswith(" litros") and not rest.startswith("usar"):
@@ -111,6 +116,17 @@ def event(index):
     return ["key", rng.choice(KEYS)]
 
 
+memory_log = open(os.environ["MONKEY_MEMORY"], "w") if os.environ.get("MONKEY_MEMORY") else None
+
+
+def log_memory(events):
+    """Writes the events so far and the program's resident memory in kB."""
+    with open(f"/proc/{pid}/status") as status:
+        rss = next(line.split()[1] for line in status if line.startswith("VmRSS:"))
+    memory_log.write(f"{events} {rss}\n")
+    memory_log.flush()
+
+
 app = find_app()
 if app is None:
     fail(0, "the program is not on the accessibility bus")
@@ -126,6 +142,8 @@ while index < count:
     pump(0.15)
     if subprocess.run(["kill", "-0", str(pid)]).returncode != 0:
         fail(index - 1, "the program is gone")
+    if memory_log:
+        log_memory(index)
     open_boxes = boxes()
     if len(open_boxes) > 1:
         names = [subprocess.run(["xdotool", "getwindowname", w], capture_output=True, text=True).stdout.strip()
@@ -153,4 +171,13 @@ while index < count:
     rows = gauge_rows()
     if rows != expected:
         fail(index - 1, f"the gauge shows {rows} rows for {used} liters drawn, not {expected}")
+# The last box is answered, so that the window can be closed.
+for _ in range(10):
+    open_boxes = boxes()
+    if not open_boxes:
+        break
+    subprocess.run(["xdotool", "windowfocus", "--sync", open_boxes[0], "key", "Return"], check=False)
+    pump(0.3)
+else:
+    fail(count - 1, "a message box does not close with Return")
 print(f"{count} events of seed {seed}: no fault")

@@ -5,7 +5,10 @@
 
 # The seeded monkey (monkey.py) on the real program, on a virtual X server
 # with a session bus and the AT-SPI registry, through which it reads the
-# program's state.
+# program's state. At the end the window is closed as a user closes it, and
+# the program must end with status 0: a sanitizer build reports its leaks
+# then. With MONKEY_MEMORY set, the program's resident memory is written to
+# that file after every batch (monkey.py says how).
 #   monkey.sh PATH/TO/gotario SEED EVENTS
 set -euo pipefail
 program=$(realpath "$1")
@@ -33,8 +36,22 @@ dbus-run-session -- bash -c '
     eval "$(xdotool getwindowgeometry --shell "$id")"
     status=0
     /usr/bin/python3 "$3/monkey.py" "$app" "$id" "$X" "$Y" "$4" "$5" || status=$?
-    kill "$app" 2>/dev/null || true
-    wait "$app" 2>/dev/null || true
+    if [ "$status" -eq 0 ]; then
+        /usr/bin/python3 "$3/../lib/close-window.py" "$id" || status=$?
+        # Long enough for a sanitizer build to check for leaks as it ends.
+        ( sleep 60; kill -KILL "$app" 2>/dev/null ) &
+        watchdog=$!
+        ended=0
+        wait "$app" || ended=$?
+        kill "$watchdog" 2>/dev/null || true
+        if [ "$ended" -ne 0 ]; then
+            echo "FAIL - closed as a user closes it, the program ended with status $ended, not 0"
+            status=1
+        fi
+    else
+        kill "$app" 2>/dev/null || true
+        wait "$app" 2>/dev/null || true
+    fi
     [ "$status" -eq 0 ] || { echo "--- the program said:"; cat "$2/program.log"; }
     exit "$status"
 ' monkey "$program" "$work" "$here" "$seed" "$events"

@@ -5,7 +5,8 @@
 # and no warning other than those the README explains, and the package holds
 # exactly the installed files plus its copyright and changelog, a stripped
 # program that starts, the project's version and the dependencies the program
-# needs.
+# needs, built with Debian's flags and full hardening; and a second build in a
+# fresh tree elsewhere makes the same bytes.
 #   package-test.sh SOURCE_DIR BUILD_DIR VERSION FILE_LIST...
 set -euo pipefail
 
@@ -17,7 +18,8 @@ for tool in lintian dpkg-deb file; do
 done
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+again="$build-again"
+trap 'rm -rf "$work" "$again"' EXIT
 
 failures=0
 check() {  # check WHAT CONDITION...
@@ -33,6 +35,20 @@ if ! "$source_dir/scripts/package.sh" "$build" >"$work/package.log" 2>&1; then
 fi
 deb=$(tail -1 "$work/package.log")
 echo "package: $deb"
+
+# --- flags -----------------------------------------------------------------
+# Debian's -O2 is the last optimisation on every compile: no build type's -O3 after it.
+only_debians_optimisation() {
+    /usr/bin/python3 - "$build/compile_commands.json" <<'PY'
+import json, re, sys
+bad = [c["file"] for c in json.load(open(sys.argv[1])) if re.findall(r" -O(\S*)", c["command"])[-1:] != ["2"]]
+print("".join(f"       {f}\n" for f in bad), end="")
+sys.exit(1 if bad else 0)
+PY
+}
+check "every compile is optimised as Debian's -O2 says, no more" only_debians_optimisation
+check "the program binds all its symbols at start (-z now)" \
+    grep -q 'BIND_NOW' <(readelf -d "$build/app/gotario" 2>/dev/null || true)
 
 # --- lintian ---------------------------------------------------------------
 # Warnings the README explains under "Installing": this package is not an
@@ -84,6 +100,16 @@ depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
 for package in fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra qt6-wayland libqt6widgets6 libc6; do
     check "it depends on $package" grep -qx "$package" <<<"$depends"
 done
+
+# --- reproducibility -------------------------------------------------------
+# A second build in a fresh tree at another path, with no date given: the
+# package's bytes are the same (the first tree may be a reused one).
+if env -u SOURCE_DATE_EPOCH "$source_dir/scripts/package.sh" "$again" >"$work/again.log" 2>&1; then
+    check "a second build from a clean tree makes the same bytes" cmp "$deb" "$(tail -1 "$work/again.log")"
+else
+    tail -20 "$work/again.log"
+    check "the second build makes a package" false
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures package checks failed"

@@ -1,0 +1,248 @@
+#!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Gotario developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Listens to the program through the desktop's screen reader, Orca, as a
+blind pupil would: starts a window manager and Orca inside the running
+session bus, then the program, drives it with real keys and reads what Orca
+said from the lines its debug log writes for every utterance.
+
+    listen.py PATH/TO/gotario WORKDIR PREFSDIR
+
+Every wait is bounded but generous, so that a busy machine makes the test
+slower, never wrong; the delays measured are printed, not checked.
+"""
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+program, work, prefs = sys.argv[1], sys.argv[2], sys.argv[3]
+log_path = os.path.join(work, "screen-reader.log")
+SAID = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?:\s*\[?\{|\s*voice=|$)")
+failures = 0
+children = []
+
+
+def check(what, condition, detail=""):
+    global failures
+    print(("ok   - " if condition else "FAIL - ") + what + ("" if condition or not detail else f" ({detail})"))
+    if not condition:
+        failures += 1
+    return condition
+
+
+def utterances():
+    """Everything said so far, as (seconds of the day, text)."""
+    said = []
+    try:
+        with open(log_path, encoding="utf-8", errors="replace") as log:
+            for line in log:
+                m = SAID.match(line)
+                if m:
+                    said.append((int(m[1]) * 3600 + int(m[2]) * 60 + float(m[3]), m[4]))
+    except FileNotFoundError:
+        pass
+    return said
+
+
+def log_has(text):
+    try:
+        with open(log_path, encoding="utf-8", errors="replace") as log:
+            return any(text in line for line in log)
+    except FileNotFoundError:
+        return False
+
+
+def wait_for(condition, seconds):
+    end = time.time() + seconds
+    while time.time() < end:
+        result = condition()
+        if result:
+            return result
+        time.sleep(0.1)
+    return condition()
+
+
+def said_since(mark):
+    return [text for _, text in utterances()[mark:]]
+
+
+def wait_said(mark, pattern, seconds=30):
+    """The first utterance after `mark` that holds `pattern`, or None."""
+    def found():
+        for when, text in utterances()[mark:]:
+            if pattern in text:
+                return when, text
+        return None
+    return wait_for(found, seconds)
+
+
+def now_of_day():
+    t = time.localtime()
+    return t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec + (time.time() % 1)
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
+
+
+def start(name, argv, **kwargs):
+    out = open(os.path.join(work, name + ".out"), "w")
+    process = subprocess.Popen(argv, stdout=out, stderr=subprocess.STDOUT, **kwargs)
+    children.append(process)
+    return process
+
+
+def speech_dispatcher_pid():
+    path = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid", "speech-dispatcher.pid")
+    try:
+        with open(path) as f:
+            return int(f.read().strip())
+    except (OSError, ValueError):
+        return None
+
+
+def stop_all():
+    for process in reversed(children):
+        if process.poll() is None:
+            process.terminate()
+    for process in reversed(children):
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+    # Orca starts speech-dispatcher, which outlives the session bus.
+    pid = speech_dispatcher_pid()
+    if pid:
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+
+
+def use_key(mark_text, key_name, expected, seconds=30):
+    """Presses a key and waits for Orca to say `expected`; prints how long it took."""
+    mark = len(utterances())
+    pressed = now_of_day()
+    key(key_name)
+    heard = wait_said(mark, expected, seconds)
+    if check(f"after {mark_text} Orca says '{expected}'", heard is not None, f"it said {said_since(mark)}"):
+        print(f"       said {heard[0] - pressed:.2f} s after the key")
+    return mark
+
+
+def flat_review_lines():
+    """Reads the window line by line with Orca's flat review, from the top."""
+    mark = len(utterances())
+    subprocess.run(["xdotool", "keydown", "Insert", "key", "KP_Home", "keyup", "Insert"], check=True)
+    wait_for(lambda: len(utterances()) > mark, 15)
+    lines = []
+    for _ in range(30):
+        mark = len(utterances())
+        key("KP_Page_Up")
+        if not wait_for(lambda: len(utterances()) > mark, 15):
+            break
+        time.sleep(0.3)
+        said = said_since(mark)
+        lines.extend(said)
+        if any("Créditos" in line for line in said):
+            break
+    return lines
+
+
+def on_accessibility_bus(pid):
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_process_id() == pid:
+            return True
+    return False
+
+
+def run():
+    start("openbox", ["openbox"])
+    start("screen-reader", ["orca", "-u", prefs, f"--debug-file={log_path}"])
+    # Its first start builds GStreamer's plug-in registry: slow.
+    if not check("the screen reader starts", wait_for(lambda: log_has("Startup complete"), 180)):
+        return
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+    # Qt looks for the accessibility bus once, as the program starts; while
+    # the screen reader's own start settles, a program may miss it and stay
+    # mute. Such a program is started again, as a pupil would.
+    for attempt in range(1, 4):
+        opening = len(utterances())
+        started = start("program", [program], env=env)
+        if wait_for(lambda: on_accessibility_bus(started.pid), 20):
+            break
+        print(f"       the program did not reach the accessibility bus (try {attempt}); starting it again")
+        started.terminate()
+        started.wait()
+    else:
+        check("the program reaches the accessibility bus", False)
+        return
+
+    # The window opens: Orca tells the window and its focus, then how to use it without a mouse.
+    keys = wait_said(opening, "teclas del 1 al 7", 60)
+    check("at the opening Orca says how the keys use the water", keys is not None, f"it said {said_since(opening)}")
+    if keys is None:
+        return
+    check("...naming the uses in the table's order",
+          "1 Inodoro, 2 Ducha, 3 Patio, 4 Auto, 5 Lavarropa, 6 Lavamanos, 7 Cocina" in keys[1]
+          and "tecla I" in keys[1], keys[1])
+    said = said_since(opening)
+    focus = [i for i, text in enumerate(said) if "Reiniciar" in text]
+    check("...after the window and its focus", focus and focus[0] < said.index(keys[1]), f"it said {said}")
+    time.sleep(2)
+    check("...once", sum("teclas del 1 al 7" in text for text in said_since(opening)) == 1)
+
+    use_key("key 2", "2", "Ducha: 65 litros. Quedan 585 litros.")
+    use_key("a car", "4", "Auto: 200 litros. Quedan 385 litros.")
+    use_key("a second car", "4", "Auto: 400 litros. Quedan 185 litros.")
+    refusal = use_key("a third car", "4", "No hay agua suficiente")
+    # The box takes the focus; its OK closes it, and the window has it back.
+    wait_said(refusal, "OK", 15)
+    back = len(utterances())
+    key("Return")
+    check("the box closes and the window's focus is told again", wait_said(back, "Reiniciar", 30) is not None,
+          f"it said {said_since(back)}")
+    time.sleep(1)
+
+    lines = flat_review_lines()
+    print("       flat review: " + " | ".join(lines))
+    rows = [line for line in lines if "Ducha:" in line and "usar" not in line]
+    check("flat review reads the shower's row once, 'Ducha: 65 litros'",
+          len(rows) == 1 and rows[0].count("Ducha") == 1 and "Ducha: 65 litros" in rows[0], f"{rows}")
+    check("...and the tank in liters", any("quedan 185 litros" in line for line in lines))
+    check("...and the title apart from the information button",
+          any("del agua. Información" in line for line in lines))
+    check("...and each use with its key", sum(": usar " in line and ", tecla " in line for line in lines) == 7)
+
+    # Back to the focused Reiniciar, whose press restores the tank.
+    key("Escape")
+    time.sleep(0.5)
+    use_key("a restart", "space", "quedan 650 litros")
+
+    everything = [text for _, text in utterances()]
+    check("the tank is never told as a percentage",
+          not any("percent" in text or "por ciento" in text for text in everything))
+
+
+try:
+    run()
+finally:
+    stop_all()
+if failures:
+    print(f"Orca's debug log: {log_path}")
+print(f"{failures} screen-reader checks failed" if failures else "all screen-reader checks passed")
+sys.exit(1 if failures else 0)

@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 The Gotario developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QAccessibleInterface>
+#include <QString>
+
+namespace toolkit {
+
+class Form;
+
+// A sentence a form tells a running screen reader at once, with nothing
+// drawn: the form's accessible notification, which shows for a moment with
+// the sentence as its name. Screen readers on AT-SPI speak a notification the
+// moment it shows, wherever the focus is and however often it comes; they
+// drop name changes of text away from the focus, and read a level's changes
+// only as a percentage and at most every few seconds. It has no extent, so
+// reviewing the window by what is on screen never meets it.
+class AnnouncementAccessible : public QAccessibleInterface {
+public:
+    explicit AnnouncementAccessible(Form& form);
+
+    // Shows with the sentence as its name, and tells the screen reader so.
+    void announce(const QString& sentence);
+    // Hides again, its sentence kept: a screen reader may still be reading it.
+    void withdraw();
+
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override;
+
+private:
+    Form& m_form;
+    QString m_sentence;
+    bool m_showing = false;
+};
+
+// The form's notification, made the first time it is asked for.
+AnnouncementAccessible& announcementOf(Form& form);
+
+// Tells a running screen reader the sentence at once; without one it does nothing.
+void announceToScreenReader(Form& form, const QString& sentence);
+
+// Tells the sentence once, the first time the form becomes the active window,
+// after the screen reader has been told of the window and of its focus.
+void announceOnFirstActivation(Form& form, const QString& sentence);
+
+} // namespace toolkit
