@@ -5,13 +5,13 @@
 # builds the release build and runs it). Everything in it comes from the
 # project: the version from project(), the id and dates from data/.
 
-if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
-    return()
-endif()
-
 set(GOTARIO_PACKAGE_MAINTAINER "The Gotario developers <gotario@users.noreply.github.com>"
     CACHE STRING "The Maintainer field of the Debian package: a name and a mail address")
 set(GOTARIO_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
+
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    return()
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME gotario)

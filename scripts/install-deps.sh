@@ -10,6 +10,7 @@
 #   install-deps.sh test     also to run every test, the end-to-end and package ones included
 #   install-deps.sh bench    also to run the benchmarks
 #   install-deps.sh asan     also to build with clang's sanitizers and run the fuzzers
+#   install-deps.sh windows  also to cross-build for Windows, package it and test it under Wine
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
@@ -22,6 +23,12 @@ test=(googletest libgtest-dev xvfb xdotool imagemagick x11-xserver-utils x11-uti
 bench=(libbenchmark-dev libjpeg-turbo-progs time file)
 # libclang-rt-dev carries clang's sanitizer runtimes and libFuzzer.
 asan=(clang libclang-rt-dev)
+# The MinGW-w64 cross compilers (the posix flavour, which has std::thread),
+# MinGW's zlib, what Debian's source packages of the other libraries need to
+# be fetched, unpacked and built (nasm for libjpeg-turbo's SIMD code), NSIS
+# for the installer, and Wine to run the tests.
+windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
+         dpkg-dev xz-utils nasm perl nsis wine64 xvfb xdotool imagemagick x11-utils openbox)
 
 wanted=("${build[@]}")
 for group in "$@"; do
@@ -31,7 +38,8 @@ for group in "$@"; do
         test) wanted+=("${test[@]}") ;;
         bench) wanted+=("${test[@]}" "${bench[@]}") ;;
         asan) wanted+=("${test[@]}" "${asan[@]}") ;;
-        *) echo "install-deps.sh: unknown group '$group' (build, package, test, bench or asan)" >&2; exit 2 ;;
+        windows) wanted+=("${windows[@]}") ;;
+        *) echo "install-deps.sh: unknown group '$group' (build, package, test, bench, asan or windows)" >&2; exit 2 ;;
     esac
 done
 

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Application.h"
+#include "EmbeddedFonts.h"
 
 #include "ApplicationIcon.h"
 #include "Fonts.h"
@@ -94,6 +95,7 @@ void Application::initialize()
     if (m_pictures)
         m_pictures->setDevicePixelRatio((screen ? screen->devicePixelRatio() : 1.0) * m_expectedZoom);
     watchForeignDestruction();
+    registerEmbeddedFonts();
     // One look everywhere, independent of the desktop's theme.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(lightPalette());

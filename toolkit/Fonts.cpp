@@ -68,7 +68,13 @@ QString resolvedFace(const QString& name)
     const auto it = resolved.constFind(name);
     if (it != resolved.constEnd())
         return *it;
+#ifdef Q_OS_WIN
+    // Windows always takes the faces the program carries, so that a PC with
+    // "Segoe UI" lays the window out as one without it does.
+    const QString face = substitutes().value(name).face;
+#else
     const QString face = QFontDatabase::hasFamily(name) ? name : substitutes().value(name).face;
+#endif
     resolved.insert(name, face);
     return face;
 }

@@ -7,10 +7,14 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QWidget>
+
+#ifndef Q_OS_WIN
 #include <xcb/xcb.h>
+#endif
 
 namespace toolkit {
 
+#ifndef Q_OS_WIN
 namespace {
 
 class DestroyedWindowFilter : public QAbstractNativeEventFilter {
@@ -35,13 +39,19 @@ public:
 };
 
 } // namespace
+#endif
 
 void watchForeignDestruction()
 {
+#ifdef Q_OS_WIN
+    // Windows lets no other process destroy a window: DestroyWindow works
+    // only on the calling thread's own windows, so there is nothing to watch.
+#else
     if (QGuiApplication::platformName() != "xcb")
         return;
     static DestroyedWindowFilter filter;
     qApp->installNativeEventFilter(&filter);
+#endif
 }
 
 } // namespace toolkit

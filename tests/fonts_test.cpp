@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Gotario developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The faces the layout is measured with are the ones the text is drawn in:
+// from Debian's font packages on Linux, from inside the program on Windows,
+// where they must be there on a PC that has none of them installed.
+#include "Fonts.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Resolution {
+    const char* described;  // the face a description names
+    const char* drawn;      // the face its text is drawn in
+};
+
+class FaceResolution : public testing::TestWithParam<Resolution> {};
+
+TEST_P(FaceResolution, TheDescribedFaceIsDrawnInTheFaceTheLayoutWasMeasuredWith)
+{
+    const Resolution& face = GetParam();
+    const QFont font = toolkit::fontFor({face.described, -24, "clWindowText"});
+    EXPECT_EQ(QFontInfo(font).family(), face.drawn) << face.described;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, FaceResolution,
+                         testing::Values(Resolution{"MessageFont", "Liberation Sans"},
+                                         Resolution{"Sans", "Liberation Sans"},
+                                         Resolution{"Segoe UI", "Liberation Sans"},
+                                         Resolution{"Segoe Fluent Icons", "DejaVu Sans Condensed"},
+                                         Resolution{"Liberation Sans", "Liberation Sans"}));
+
+TEST(Fonts, TheMessageFontIsTheLayoutFaceAtTwelvePixels)
+{
+    const QFontInfo message(toolkit::messageFont());
+    EXPECT_EQ(message.family(), "Liberation Sans");
+    EXPECT_EQ(message.pixelSize(), 12);
+}
+
+} // namespace

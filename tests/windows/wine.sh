@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Gotario developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Runs a Windows program under Wine, the way the Windows build's tests run:
+#   wine.sh --prefix DIR PROGRAM.exe [ARGUMENT ...]
+# in the Wine prefix DIR, made on first use (one caller at a time makes it,
+# the others wait), with Wine's own messages off, and ended after
+# GOTARIO_WINE_TIMEOUT seconds (300 by default). The program's exit status is
+# wine.sh's; 124 means it ran out of time.
+set -euo pipefail
+
+[ "${1:-}" = "--prefix" ] && [ $# -ge 3 ] || { echo "usage: wine.sh --prefix DIR PROGRAM.exe [ARGUMENT ...]" >&2; exit 2; }
+export WINEPREFIX=$2
+shift 2
+
+wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+[ -x "$wine" ] || { echo "wine.sh: Wine is not installed (Debian's wine64; scripts/install-deps.sh windows)" >&2; exit 1; }
+export WINEDEBUG=-all
+# No Mono or Gecko install prompts: nothing here needs .NET or a browser.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+mkdir -p "$(dirname "$WINEPREFIX")"
+{
+    flock 9
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        timeout -k 10 300 "$wine" wineboot --init >"$WINEPREFIX.log" 2>&1 ||
+            { echo "wine.sh: making the Wine prefix $WINEPREFIX failed; see $WINEPREFIX.log" >&2; exit 1; }
+    fi
+} 9>"$WINEPREFIX.lock"
+
+status=0
+timeout -k 10 "${GOTARIO_WINE_TIMEOUT:-300}" "$wine" "$@" || status=$?
+[ "$status" -eq 124 ] && echo "wine.sh: $1 was still running after ${GOTARIO_WINE_TIMEOUT:-300} seconds and was ended" >&2
+exit "$status"

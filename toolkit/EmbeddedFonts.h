@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Gotario developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+namespace toolkit {
+
+// Registers the font files compiled into the program (the resource folder
+// :/fonts) with the application's font database, so that the faces the layout
+// is measured with are there whatever the system has installed. Builds that
+// carry no fonts (Linux, where the packages bring them) register nothing.
+// Call once the application object exists; a face that fails to register is
+// reported on standard error and its text falls back to a system face.
+void registerEmbeddedFonts();
+
+} // namespace toolkit
