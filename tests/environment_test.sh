@@ -20,10 +20,7 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR="$work"
 
 failures=0
-check() {  # check WHAT CONDITION...
-    local what=$1; shift
-    if "$@"; then echo "ok   - $what"; else echo "FAIL - $what"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$(realpath "$0")")/lib/checks.sh"
 contains() { grep -qF -- "$2" "$1"; }
 
 # No display: one sentence in each language, status 1, no abort.

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "LeafAccessible.h"
+
 #include <QAccessibleInterface>
 #include <QString>
 
@@ -18,7 +20,7 @@ class Form;
 // drop name changes of text away from the focus, and read a level's changes
 // only as a percentage and at most every few seconds. It has no extent, so
 // reviewing the window by what is on screen never meets it.
-class AnnouncementAccessible : public QAccessibleInterface {
+class AnnouncementAccessible : public LeafAccessible {
 public:
     explicit AnnouncementAccessible(Form& form);
 
@@ -27,17 +29,9 @@ public:
     // Hides again, its sentence kept: a screen reader may still be reading it.
     void withdraw();
 
-    bool isValid() const override { return true; }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Component.h"
+#include "LeafAccessible.h"
 
 #include <QAccessibleInterface>
 
@@ -16,23 +17,15 @@ class Component;
 // accessibility framework: its role, name, description, value and extent on
 // screen, and for buttons a press action that clicks it. The form's own
 // accessible object lists these, in creation order, as its children.
-class ComponentAccessible : public QAccessibleInterface,
+class ComponentAccessible : public LeafAccessible,
                             public QAccessibleActionInterface,
                             public QAccessibleValueInterface {
 public:
     explicit ComponentAccessible(Component& component);
 
-    bool isValid() const override { return true; }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;

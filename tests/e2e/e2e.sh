@@ -28,10 +28,7 @@ start_virtual_display "$work" || exit 1
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
 
 failures=0
-check() {  # check WHAT CONDITION...
-    local what=$1; shift
-    if "$@"; then echo "ok   - $what"; else echo "FAIL - $what"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$(realpath "$0")")/../lib/checks.sh"
 
 win_x=0 win_y=0
 start_program() {

@@ -32,10 +32,7 @@ source "$(dirname "$(realpath "$0")")/../lib/virtual-display.sh"
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
 
 failures=0
-check() {  # check WHAT CONDITION...
-    local what=$1; shift
-    if "$@"; then echo "ok   - $what"; else echo "FAIL - $what"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$(realpath "$0")")/../lib/checks.sh"
 
 # Openbox as installed, with the bottom 30 pixels kept for a panel.
 sed 's|<bottom>0</bottom>|<bottom>30</bottom>|' /etc/xdg/openbox/rc.xml >"$work/rc.xml"

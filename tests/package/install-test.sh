@@ -18,10 +18,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 failures=0
-check() {  # check WHAT CONDITION...
-    local what=$1; shift
-    if "$@"; then echo "ok   - $what"; else echo "FAIL - $what"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$(realpath "$0")")/../lib/checks.sh"
 is() { [ "$1" = "$2" ] || { echo "       got '$1', expected '$2'"; return 1; }; }
 
 root="$work/root"

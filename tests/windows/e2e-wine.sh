@@ -24,10 +24,7 @@ source "$here/wine-desktop.sh"
 start_wine_desktop || exit 1
 
 failures=0
-check() {  # check WHAT CONDITION...
-    local what=$1; shift
-    if "$@"; then echo "ok   - $what"; else echo "FAIL - $what"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$(realpath "$0")")/../lib/checks.sh"
 is() { [ "$1" = "$2" ]; }
 isnt() { [ "$1" != "$2" ]; }
 at_most() { [ "$1" -le "$2" ]; }
