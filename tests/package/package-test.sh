@@ -25,6 +25,9 @@ failures=0
 source "$(dirname "$(realpath "$0")")/../lib/checks.sh"
 is() { [ "$1" = "$2" ] || { echo "       got '$1', expected '$2'"; return 1; }; }
 
+# From a clean tree, as the second build is: a package tree kept from the
+# builds of earlier commits made different bytes from a clean one.
+rm -rf "$build"
 if ! "$source_dir/scripts/package.sh" "$build" >"$work/package.log" 2>&1; then
     tail -40 "$work/package.log"
     echo "FAIL - scripts/package.sh did not make the package"
