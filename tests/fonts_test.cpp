@@ -16,7 +16,13 @@ namespace {
 struct Resolution {
     const char* described;  // the face a description names
     const char* drawn;      // the face its text is drawn in
+    bool condensed = false; // drawn in the face's condensed style
 };
+
+void PrintTo(const Resolution& face, std::ostream* out)
+{
+    *out << '"' << face.described << '"';
+}
 
 class FaceResolution : public testing::TestWithParam<Resolution> {};
 
@@ -24,14 +30,24 @@ TEST_P(FaceResolution, TheDescribedFaceIsDrawnInTheFaceTheLayoutWasMeasuredWith)
 {
     const Resolution& face = GetParam();
     const QFont font = toolkit::fontFor({face.described, -24, "clWindowText"});
-    EXPECT_EQ(QFontInfo(font).family(), face.drawn) << face.described;
+    const QFontInfo drawn(font);
+    EXPECT_EQ(drawn.family(), face.drawn) << face.described;
+    EXPECT_EQ(drawn.styleName().contains("Condensed"), face.condensed) << face.described;
 }
+
+// Windows names a face by its typographic family and tells its width in the
+// style: the condensed face the program carries is "DejaVu Sans" there.
+#ifdef Q_OS_WIN
+constexpr const char* kCondensedFace = "DejaVu Sans";
+#else
+constexpr const char* kCondensedFace = "DejaVu Sans Condensed";
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Fonts, FaceResolution,
                          testing::Values(Resolution{"MessageFont", "Liberation Sans"},
                                          Resolution{"Sans", "Liberation Sans"},
                                          Resolution{"Segoe UI", "Liberation Sans"},
-                                         Resolution{"Segoe Fluent Icons", "DejaVu Sans Condensed"},
+                                         Resolution{"Segoe Fluent Icons", kCondensedFace, true},
                                          Resolution{"Liberation Sans", "Liberation Sans"}));
 
 TEST(Fonts, TheMessageFontIsTheLayoutFaceAtTwelvePixels)

@@ -10,6 +10,7 @@
 #include "Image.h"
 #include "PictureDecoder.h"
 #include "StoredPicture.h"
+#include "WholeJpeg.h"
 
 #include <QFile>
 #include <QResource>
@@ -196,8 +197,8 @@ TEST_F(RenderedWindow, EachDrawnPixelIsThePicturePixelItMapsTo)
 {
     const toolkit::Image& tank = form->component<toolkit::Image>("imgTanque");
     const StoredPicture stored = toolkit::readStoredPicture(embeddedValue("imgTanque.picture"), "test");
-    // Qt's own reader, at full size, is the reference.
-    const QImage whole = QImage::fromData(stored.file.toByteArray(), "JPEG").convertToFormat(QImage::Format_RGB32);
+    // The whole picture, every row decoded, is the reference.
+    const QImage whole = decodeWholeJpeg(stored.file);
     const QSize full = whole.size();
     const QImage& fitted = tank.fitted(ratio());
     ASSERT_EQ(whole.size(), QSize(694, 841));
@@ -221,10 +222,10 @@ TEST_F(RenderedWindow, EachDrawnPixelIsThePicturePixelItMapsTo)
 
 TEST_F(RenderedWindow, TheBackgroundIsThePictureDecodedWholeAndSampled)
 {
-    // Qt's own reader decodes the whole picture; the window's
-    // fitted copy, made without ever holding it, must be that picture sampled.
+    // The window's fitted copy, made without ever holding the whole picture,
+    // must be that picture sampled.
     const StoredPicture stored = toolkit::readStoredPicture(embeddedValue("imgFondo.picture"), "test");
-    const QImage whole = QImage::fromData(stored.file.toByteArray(), "JPEG").convertToFormat(QImage::Format_RGB32);
+    const QImage whole = decodeWholeJpeg(stored.file);
     ASSERT_EQ(whole.size(), QSize(3636, 1788));
     auto mismatches = [&](const QImage& fitted) {
         long count = 0;

@@ -45,11 +45,18 @@ TEST_F(WindowTest, NonLabelComponentsStandAtTheirDesignedPlaces)
 
 // The extents the chosen faces give (Liberation Sans for the title and the
 // table, at 27 pixels), measured once: the title's arrow ends short of the
-// icon, and the longest name of the table ends short of its total.
+// icon, and the longest name of the table ends short of its total. The arrow
+// is not in Liberation Sans: Linux draws it in the desktop's DejaVu Sans,
+// Windows in the condensed face the program carries, a pixel wider.
 TEST_F(WindowTest, LabelsMeasureThemselvesToTheirCaption)
 {
+#ifdef Q_OS_WIN
+    constexpr int kTitleWidth = 553;
+#else
+    constexpr int kTitleWidth = 552;
+#endif
     toolkit::Label& title = label("lblTitulo");
-    EXPECT_EQ(title.bounds(), QRect(296, 32, 552, 30));
+    EXPECT_EQ(title.bounds(), QRect(296, 32, kTitleWidth, 30));
     EXPECT_LT(title.bounds().right(), 880) << "the title's arrow points at the icon, not over it";
     EXPECT_EQ(label("lblLavamanos").bounds(), QRect(79, 184, 140, 30));
     EXPECT_LT(label("lblLavamanos").bounds().right(), label("lblLavamanosCantidad").bounds().left());

@@ -153,7 +153,7 @@ bool Application::adopt(std::unique_ptr<Form> form)
     } catch (const std::exception& error) {
         // Out of memory, say: the same clear end as a malformed form, not an abort.
         reportError(QString("The window class %1 could not be built: %2.")
-                        .arg(form->className(), QString::fromLocal8Bit(error.what())));
+                        .arg(form->className(), QString::fromUtf8(error.what())));
         return false;
     }
     if (!m_mainForm) {

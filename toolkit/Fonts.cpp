@@ -21,6 +21,9 @@ namespace {
 constexpr const char* kMessageFace = "Liberation Sans";
 constexpr int kMessagePixelSize = 12;
 constexpr const char* kMessageFontName = "MessageFont";
+#ifdef Q_OS_WIN
+constexpr const char* kCarriedSymbolFace = "DejaVu Sans Condensed";
+#endif
 
 struct Substitute {
     QString face;
@@ -54,6 +57,24 @@ int pixelSizeOf(const FontStyle& style)
 
 TextMeasure measureOnce(const FontStyle& style);
 
+// A face at a pixel size, measured as the layouts were. Windows' GDI engine
+// hints each glyph to whole pixels and makes a line of text a few pixels
+// longer than its design (the title 559 pixels instead of 552); asking for no
+// hinting draws with DirectWrite, whose advances are the design's, as
+// FreeType's on Linux are.
+QFont faceAt(const QString& face, int pixelSize)
+{
+    QFont font(face);
+    font.setPixelSize(pixelSize);
+#ifdef Q_OS_WIN
+    font.setHintingPreference(QFont::PreferNoHinting);
+    // Signs the face lacks (the title's arrow) come from the condensed face
+    // the program carries, not from whichever symbol font a PC has.
+    font.setFamilies({face, kCarriedSymbolFace});
+#endif
+    return font;
+}
+
 } // namespace
 
 QString resolvedFace(const QString& name)
@@ -81,9 +102,7 @@ QString resolvedFace(const QString& name)
 
 QFont fontFor(const FontStyle& style)
 {
-    QFont font(resolvedFace(style.name));
-    font.setPixelSize(pixelSizeOf(style));
-    return font;
+    return faceAt(resolvedFace(style.name), pixelSizeOf(style));
 }
 
 TextMeasure measureFor(const FontStyle& style)
@@ -122,9 +141,7 @@ TextMeasure measureOnce(const FontStyle& style)
 
 QFont messageFont()
 {
-    QFont font(kMessageFace);
-    font.setPixelSize(kMessagePixelSize);
-    return font;
+    return faceAt(kMessageFace, kMessagePixelSize);
 }
 
 } // namespace toolkit

@@ -39,7 +39,10 @@ void callHandler(const Handler& handler, Sender& sender)
     try {
         handler(sender);
     } catch (const std::exception& error) {
-        reportEscaped(QString::fromLocal8Bit(error.what()));
+        // The program's own exceptions carry UTF-8 sentences, the standard
+        // library's plain ASCII; Windows' local 8-bit code page would turn the
+        // accents of a Spanish sentence into other letters.
+        reportEscaped(QString::fromUtf8(error.what()));
     } catch (...) {
         reportEscaped(userTexts().undescribedError);
     }

@@ -19,6 +19,12 @@ shift 2
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 [ -x "$wine" ] || { echo "wine.sh: Wine is not installed (Debian's wine64; scripts/install-deps.sh windows)" >&2; exit 1; }
 export WINEDEBUG=-all
+# Wine keeps the Unix side's QT_ variables from Windows programs (they would
+# be the host Qt's); the tests' QT_QPA_PLATFORM and QT_SCALE_FACTOR are the
+# program's own, passed on under the name Wine hands on as QT_.
+while IFS= read -r name; do
+    export "WINE$name=${!name}"
+done < <(compgen -e | grep '^QT_' || true)
 # No Mono or Gecko install prompts: nothing here needs .NET or a browser.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
