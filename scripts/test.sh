@@ -8,18 +8,17 @@
 # the offscreen window tests and the end-to-end ones under a virtual X server.
 # Twice: in the normal build, and in the sanitizer build (clang, AddressSanitizer
 # and UndefinedBehaviorSanitizer), which also replays the fuzzers' corpus and
-# fuzzes each harness for a minute. With --windows, then the Windows build
-# (scripts/windows.sh): its unit and offscreen tests, the real program and its
-# installer under Wine. The Windows stage is not yet part of the default run:
-# it has not yet passed end to end under Wine.
-#   scripts/test.sh [--windows]
+# fuzzes each harness for a minute. Then the Windows build (scripts/windows.sh):
+# its unit and offscreen tests, the real program and its installer under Wine.
+# --linux-only leaves the Windows stage out.
+#   scripts/test.sh [--linux-only]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-windows=false
+windows=true
 case "${1:-}" in
     "") ;;
-    --windows) windows=true ;;
-    *) echo "test.sh: unknown option '$1' (--windows adds the Windows build and its tests)" >&2; exit 2 ;;
+    --linux-only) windows=false ;;
+    *) echo "test.sh: unknown option '$1' (--linux-only leaves the Windows build and its tests out)" >&2; exit 2 ;;
 esac
 if $windows; then
     scripts/install-deps.sh test asan windows
