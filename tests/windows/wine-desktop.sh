@@ -7,7 +7,10 @@
 # Wine prefix in its work folder, so that its Wine server and desktop live and
 # end with its X server.
 #
-# start_wine_desktop: makes $work, starts Xvfb, the prefix is $work/prefix.
+# start_wine_desktop [SCREEN]: starts Xvfb (1600x1000x24 unless told), the
+#   prefix is $work/prefix.
+# set_wine_dpi DPI: the display setting of Windows ("150 %" is 144 DPI) for
+#   the programs started after it.
 # start_wine_program PROGRAM [ARGUMENT ...]: starts it, waits for its window
 #   captioned "Gotario" and sets main_window, win_x, win_y, win_w, win_h.
 # close_wine_program: Alt+F4 on the window; sets program_status.
@@ -28,11 +31,19 @@ command -v wineserver >/dev/null || PATH=$PATH:/usr/lib/wine
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/virtual-display.sh"
 
 start_wine_desktop() {
-    start_virtual_display "$work" || return 1
+    start_virtual_display "$work" "${1:-}" || return 1
     # The prefix is made before the program starts, so that its first start
     # is not bounded by the time Wine takes to set a prefix up.
     "$wine_run" --prefix "$WINEPREFIX" cmd /c exit 0 >"$work/prefix.log" 2>&1 ||
         { echo "Making the Wine prefix failed:"; cat "$work/prefix.log"; return 1; }
+}
+
+set_wine_dpi() {
+    "$wine_run" --prefix "$WINEPREFIX" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+        >"$work/dpi.log" 2>&1 || { echo "Setting Wine's DPI to $1 failed:"; cat "$work/dpi.log"; return 1; }
+    # Read when a program starts its Wine server: the server writes the
+    # setting out and ends first.
+    timeout 30 wineserver -w
 }
 
 start_wine_program() {
