@@ -16,7 +16,6 @@
 
 namespace toolkit {
 
-class Label;
 class PicturePrefetch;
 
 // A window built from the component description embedded for its class.
