@@ -166,5 +166,15 @@ check "at 144 DPI the window, 1754 pixels wide as designed, is fitted to the 160
     bash -c "[ $win_w -le 1600 ] && [ $win_w -ge 1590 ] && [ $((win_w * 583 / 1169 - win_h)) -ge -1 ] && [ $((win_w * 583 / 1169 - win_h)) -le 1 ]"
 stop_program
 
+# --- at 72 DPI ------------------------------------------------------------
+# Below 96 DPI Qt keeps a ratio of 1: the window is drawn as designed, not
+# shrunk (a ratio below 1 would paint it into too small a backing store).
+echo "Xft.dpi: 72" | xrdb -merge
+start_program
+check "at 72 DPI the window is 1169 x 583 as designed" is "$win_w,$win_h" "1169,583"
+shot
+check "...and drawn to its right edge: the tank's blue body at (988, 180)" is "$(pixel 988 180)" 0057FF
+stop_program
+
 [ "$failures" -eq 0 ] || { echo "$failures end-to-end checks failed"; cat "$work/program.log"; exit 1; }
 echo "all end-to-end checks passed"
