@@ -198,7 +198,7 @@ TEST_F(RenderedWindow, EachDrawnPixelIsThePicturePixelItMapsTo)
     const toolkit::Image& tank = form->component<toolkit::Image>("imgTanque");
     const StoredPicture stored = toolkit::readStoredPicture(embeddedValue("imgTanque.picture"), "test");
     // The whole picture, every row decoded, is the reference.
-    const QImage whole = decodeWholeJpeg(stored.file);
+    const QImage whole = wholeJpegImage(stored.file);
     const QSize full = whole.size();
     const QImage& fitted = tank.fitted(ratio());
     ASSERT_EQ(whole.size(), QSize(694, 841));
@@ -225,7 +225,7 @@ TEST_F(RenderedWindow, TheBackgroundIsThePictureDecodedWholeAndSampled)
     // The window's fitted copy, made without ever holding the whole picture,
     // must be that picture sampled.
     const StoredPicture stored = toolkit::readStoredPicture(embeddedValue("imgFondo.picture"), "test");
-    const QImage whole = decodeWholeJpeg(stored.file);
+    const QImage whole = wholeJpegImage(stored.file);
     ASSERT_EQ(whole.size(), QSize(3636, 1788));
     auto mismatches = [&](const QImage& fitted) {
         long count = 0;
