@@ -21,9 +21,9 @@ namespace {
 constexpr const char* kMessageFace = "Liberation Sans";
 constexpr int kMessagePixelSize = 12;
 constexpr const char* kMessageFontName = "MessageFont";
-#ifdef Q_OS_WIN
-constexpr const char* kCarriedSymbolFace = "DejaVu Sans Condensed";
-#endif
+// The condensed face that stands for the icon font; the program carries it on
+// Windows, where the signs the other faces lack come from it too.
+constexpr const char* kCondensedFace = "DejaVu Sans Condensed";
 
 struct Substitute {
     QString face;
@@ -41,7 +41,7 @@ const QHash<QString, Substitute>& substitutes()
     // the icon font's, so that the invisible labels of spaces cover exactly
     // what they were laid out to cover.
     static const QHash<QString, Substitute> table{
-        {"Segoe Fluent Icons", {"DejaVu Sans Condensed", 1.0, 7.0 / 24.0}},
+        {"Segoe Fluent Icons", {kCondensedFace, 1.0, 7.0 / 24.0}},
         {"Sans", {"Liberation Sans"}},
         {"Segoe UI", {kMessageFace}},
     };
@@ -70,7 +70,7 @@ QFont faceAt(const QString& face, int pixelSize)
     font.setHintingPreference(QFont::PreferNoHinting);
     // Signs the face lacks (the title's arrow) come from the condensed face
     // the program carries, not from whichever symbol font a PC has.
-    font.setFamilies({face, kCarriedSymbolFace});
+    font.setFamilies({face, kCondensedFace});
 #endif
     return font;
 }
