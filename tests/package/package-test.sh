@@ -2,11 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Gotario developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as scripts/package.sh makes it: lintian finds no error
-# and no warning other than those the README explains, and the package holds
-# exactly the installed files plus its copyright and changelog, a stripped
-# program that starts, the project's version and the dependencies the program
-# needs, built with Debian's flags and full hardening; and a second build in a
-# fresh tree elsewhere makes the same bytes.
+# and no warning other than those docs/packaging.md explains, and the package
+# holds exactly the installed files plus its copyright and changelog, a
+# stripped program that starts, the project's version and the dependencies the
+# program needs, built with Debian's flags and full hardening; and a second
+# build in a fresh tree elsewhere makes the same bytes.
 #   package-test.sh SOURCE_DIR BUILD_DIR VERSION FILE_LIST...
 set -euo pipefail
 
@@ -51,8 +51,8 @@ check "the program binds all its symbols at start (-z now)" \
     grep -q 'BIND_NOW' <(readelf -d "$build/app/gotario" 2>/dev/null || true)
 
 # --- lintian ---------------------------------------------------------------
-# Warnings the README explains under "Installing": this package is not an
-# upload to Debian, so it closes no request-for-packaging bug.
+# Warnings docs/packaging.md explains under "What lintian says": this package
+# is not an upload to Debian, so it closes no request-for-packaging bug.
 explained_warnings=(initial-upload-closes-no-bugs)
 lintian --info --display-info "$deb" >"$work/lintian.log" 2>&1 || true
 grep -E '^[EWI]: ' "$work/lintian.log" || true
@@ -65,7 +65,7 @@ unexplained_warnings() {
     return "$found"
 }
 check "lintian reports no error" no_lintian_errors
-check "lintian reports no warning the README does not explain" unexplained_warnings
+check "lintian reports no warning docs/packaging.md does not explain" unexplained_warnings
 
 # --- contents --------------------------------------------------------------
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | sort >"$work/packaged"
