@@ -5,6 +5,7 @@
 // What a screen reader is told at once, in whole sentences, when a use, a
 // refusal or a restart changes the window, and when the window first opens.
 
+#include "WindowComponents.h"
 #include "WindowFixture.h"
 
 #include "Actividades.h"
@@ -17,11 +18,6 @@
 #include <QTest>
 
 namespace {
-
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The window's use of that short name ("ducha"), from the program's own table.
 const Actividad& useNamed(std::string_view clave)
