@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr std::array<Actividad, 7> kActividades{{
+// Its size is the rows it has: a new use is one more row here.
+constexpr auto kActividades = std::to_array<Actividad>({
     {"inodoro", "Inodoro", GASTOINODORO, "lblUsarInodoro", "lblInodoroCantidad", "lblInodoro"},
     {"ducha", "Ducha", GASTODUCHA, "lblUsarDucha", "lblDuchaCantidad", "lblDucha"},
     {"arbol", "Patio", GASTOARBOL, "lblRegarArbol", "lblPatioCantidad", "lblArbol"},
@@ -18,7 +19,7 @@ constexpr std::array<Actividad, 7> kActividades{{
     {"lavarropas", "Lavarropa", GASTOLAVARROPAS, "lblUsarLavarropas", "lblLavarropaCantidad", "lblLavarropa"},
     {"lavamanos", "Lavamanos", GASTOLAVAMANOS, "lblUsarLavamanos", "lblLavamanosCantidad", "lblLavamanos"},
     {"cocina", "Cocina", GASTOCOCINA, "lblUsarAguaCocina", "lblCocinaCantidad", "lblCocina"},
-}};
+});
 
 } // namespace
 

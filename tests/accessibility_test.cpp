@@ -5,6 +5,7 @@
 // What a screen reader is told of the main window, read through Qt's own
 // accessibility interfaces, and the keys that use the water.
 
+#include "WindowComponents.h"
 #include "WindowFixture.h"
 
 #include "Actividades.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -60,6 +63,26 @@ protected:
     }
 };
 
+// A use's button as a screen reader names it, from the program's table:
+// "Ducha: usar 65 litros, tecla 2", the keys 1 to 9 in the table's order.
+QString useButton(std::size_t index)
+{
+    const Actividad& a = actividades()[index];
+    return fromView(a.nombre) + ": usar " + QString::number(a.litros) + " litros" +
+           (index < 9 ? ", tecla " + QString::number(index + 1) : QString());
+}
+
+QString useButton(std::string_view clave)
+{
+    const auto table = actividades();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].clave == clave)
+            return useButton(i);
+    }
+    ADD_FAILURE() << "the table has no use " << clave;
+    return {};
+}
+
 struct Expected {
     const char* name;
     QAccessible::Role role;
@@ -72,39 +95,45 @@ TEST_F(Accessibility, EachPaintedComponentHasItsRoleNameAndValue)
     ASSERT_NE(window(), nullptr);
     EXPECT_EQ(window()->role(), QAccessible::Window);
     EXPECT_EQ(window()->text(QAccessible::Name), "Gotario");
-    const Expected table[] = {
+    // The window's own, and then each use's button and its row of the table.
+    const Expected own[] = {
         {"Dibujo de una casa con cocina, lavadero y baño, un árbol y un auto", QAccessible::Graphic, "", ""},
-        {"Inodoro: 0 litros", QAccessible::StaticText, "0", ""},
-        {"Ducha: usar 65 litros, tecla 2", QAccessible::Button, "", ""},
-        {"Inodoro: usar 6 litros, tecla 1", QAccessible::Button, "", ""},
         {"Tanque: quedan 650 litros", QAccessible::StaticText, "650", ""},
         {"Reiniciar", QAccessible::Button, "", ""},
         {"Dibujo del tanque de agua de la casa", QAccessible::Graphic, "", ""},
-        {"Patio: usar 100 litros, tecla 3", QAccessible::Button, "", ""},
-        {"Lavarropa: usar 75 litros, tecla 5", QAccessible::Button, "", ""},
-        {"Lavamanos: usar 30 litros, tecla 6", QAccessible::Button, "", ""},
-        {"Auto: usar 200 litros, tecla 4", QAccessible::Button, "", ""},
-        {"Cocina: usar 30 litros, tecla 7", QAccessible::Button, "", ""},
-        {"Patio: 0 litros", QAccessible::StaticText, "0", ""},
         {"Concientización sobre el consumo del agua.", QAccessible::Heading, "", ""},
         {"Información, tecla I", QAccessible::Button, "", ""},
         {"Créditos", QAccessible::Button, "", ""},
         {"", QAccessible::Notification, "", ""},
     };
-    for (const Expected& e : table) {
-        QAccessibleInterface* c = child(QString::fromUtf8(e.name));
-        ASSERT_NE(c, nullptr) << e.name << " is not in " << qPrintable(childNames().join(" | "));
-        EXPECT_EQ(c->role(), e.role) << e.name;
-        EXPECT_EQ(c->text(QAccessible::Value), QString::fromUtf8(e.value)) << e.name;
-        EXPECT_EQ(c->text(QAccessible::Description), QString::fromUtf8(e.description)) << e.name;
-        EXPECT_EQ(c->parent(), window()) << e.name;
-        EXPECT_GE(window()->indexOfChild(c), 0) << e.name;
+    struct Named {
+        QString name;
+        QAccessible::Role role;
+        QString value;
+    };
+    std::vector<Named> table;
+    for (const Expected& e : own)
+        table.push_back({QString::fromUtf8(e.name), e.role, QString::fromUtf8(e.value)});
+    for (std::size_t i = 0; i < actividades().size(); ++i) {
+        table.push_back({useButton(i), QAccessible::Button, ""});
+        table.push_back({fromView(actividades()[i].nombre) + ": 0 litros", QAccessible::StaticText, "0"});
+    }
+    EXPECT_TRUE(useButton("ducha") == "Ducha: usar 65 litros, tecla 2") << qPrintable(useButton("ducha"));
+    for (const Named& e : table) {
+        QAccessibleInterface* c = child(e.name);
+        ASSERT_NE(c, nullptr) << qPrintable(e.name) << " is not in " << qPrintable(childNames().join(" | "));
+        EXPECT_EQ(c->role(), e.role) << qPrintable(e.name);
+        EXPECT_EQ(c->text(QAccessible::Value), e.value) << qPrintable(e.name);
+        EXPECT_EQ(c->text(QAccessible::Description), QString()) << qPrintable(e.name);
+        EXPECT_EQ(c->parent(), window()) << qPrintable(e.name);
+        EXPECT_GE(window()->indexOfChild(c), 0) << qPrintable(e.name);
     }
     // Decoration is not there: the white cover and the gauge; a row of the
     // table is one object, its total; and the notification comes last.
-    EXPECT_EQ(window()->childCount(), 30 - 2 - 7 + 1) << qPrintable(childNames().join(" | "));
-    for (const char* name : {"Inodoro", "Ducha", "Patio", "Cocina"})
-        EXPECT_EQ(child(name), nullptr) << name << " is read only with its total";
+    EXPECT_EQ(window()->childCount(), int(kWindowsOwnComponents.size()) - 2 + 2 * int(actividades().size()) + 1)
+        << qPrintable(childNames().join(" | "));
+    for (const Actividad& a : actividades())
+        EXPECT_EQ(child(fromView(a.nombre)), nullptr) << a.nombre << " is read only with its total";
     // The tank's level.
     QAccessibleValueInterface* tank = child("Tanque: quedan 650 litros")->valueInterface();
     ASSERT_NE(tank, nullptr);
@@ -116,13 +145,13 @@ TEST_F(Accessibility, EachPaintedComponentHasItsRoleNameAndValue)
 TEST_F(Accessibility, ChildrenComeInTheWindowsOrderWithTheirExtentsOnScreen)
 {
     const QStringList names = childNames();
-    EXPECT_LT(names.indexOf("Inodoro: 0 litros"), names.indexOf("Ducha: usar 65 litros, tecla 2"));
-    EXPECT_LT(names.indexOf("Reiniciar"), names.indexOf("Patio: usar 100 litros, tecla 3"));
+    EXPECT_LT(names.indexOf("Inodoro: 0 litros"), names.indexOf(useButton("ducha")));
+    EXPECT_LT(names.indexOf("Reiniciar"), names.indexOf(useButton("arbol")));
     EXPECT_EQ(names[names.size() - 2], QString::fromUtf8("Créditos"));
-    int key = 1;
-    for (const Actividad& a : actividades()) {
-        const QString nombre = QString::fromUtf8(a.nombre.data(), int(a.nombre.size()));
-        const QString name = nombre + ": usar " + QString::number(a.litros) + " litros, tecla " + QString::number(key++);
+    for (std::size_t i = 0; i < actividades().size(); ++i) {
+        const Actividad& a = actividades()[i];
+        const QString nombre = fromView(a.nombre);
+        const QString name = useButton(i);
         ASSERT_NE(child(name), nullptr) << qPrintable(name);
         const QRect extent = label(TForm1::hotspotOf(a)).hitBounds();
         EXPECT_EQ(child(name)->rect(), onScreen(extent)) << qPrintable(name);
@@ -131,7 +160,7 @@ TEST_F(Accessibility, ChildrenComeInTheWindowsOrderWithTheirExtentsOnScreen)
         EXPECT_EQ(child(nombre + ": 0 litros")->rect(), onScreen(row)) << qPrintable(nombre);
     }
     // Every pixel an extent touches is in it: up to one more at each end.
-    const QSize ducha = child("Ducha: usar 65 litros, tecla 2")->rect().size();
+    const QSize ducha = child(useButton("ducha"))->rect().size();
     EXPECT_NEAR(ducha.width(), 77 * ratio(), 2);
     EXPECT_NEAR(ducha.height(), 24 * ratio(), 2);
     // The window itself, as a magnifier follows it: the client in the screen's pixels.
@@ -145,7 +174,7 @@ TEST_F(Accessibility, ChildrenComeInTheWindowsOrderWithTheirExtentsOnScreen)
 // bridge: the test on a real accessibility bus checks them.
 TEST_F(Accessibility, PressingAUseDoesWhatAClickDoesAndChangesTheNamesAndValues)
 {
-    QAccessibleInterface* ducha = child("Ducha: usar 65 litros, tecla 2");
+    QAccessibleInterface* ducha = child(useButton("ducha"));
     ASSERT_NE(ducha->actionInterface(), nullptr);
     EXPECT_EQ(ducha->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     ducha->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -165,19 +194,24 @@ TEST_F(Accessibility, PressingAUseDoesWhatAClickDoesAndChangesTheNamesAndValues)
 struct KeyCase {
     int key;
     Qt::KeyboardModifiers modifiers;
-    const char* total;  // the one total that changes, or none
+    QString total;  // the one total that changes, or none
     int litros;
 };
 
-TEST_F(Accessibility, TheKeysOneToSevenAndIUseTheWaterAndShowTheInformation)
+TEST_F(Accessibility, TheDigitKeysUseTheWaterInTheTablesOrderAndIShowsTheInformation)
 {
-    const KeyCase cases[] = {
-        {Qt::Key_1, Qt::NoModifier, "lblInodoroCantidad", 6},      {Qt::Key_2, Qt::NoModifier, "lblDuchaCantidad", 65},
-        {Qt::Key_3, Qt::NoModifier, "lblPatioCantidad", 100},      {Qt::Key_4, Qt::KeypadModifier, "lblAutoCantidad", 200},
-        {Qt::Key_5, Qt::KeypadModifier, "lblLavarropaCantidad", 75}, {Qt::Key_6, Qt::NoModifier, "lblLavamanosCantidad", 30},
-        {Qt::Key_7, Qt::KeypadModifier, "lblCocinaCantidad", 30},  {Qt::Key_2, Qt::ControlModifier, nullptr, 0},
-        {Qt::Key_8, Qt::NoModifier, nullptr, 0},
-    };
+    // Each use's digit, some of them on the keypad; with Ctrl a digit does
+    // nothing, nor does the digit after the last use.
+    std::vector<KeyCase> cases;
+    const auto table = actividades();
+    const std::size_t keyed = std::min<std::size_t>(table.size(), 9);
+    for (std::size_t i = 0; i < keyed; ++i) {
+        cases.push_back({Qt::Key_1 + int(i), i % 3 == 2 ? Qt::KeypadModifier : Qt::NoModifier,
+                         TForm1::totalOf(table[i]), table[i].litros});
+    }
+    cases.push_back({Qt::Key_2, Qt::ControlModifier, {}, 0});
+    if (keyed < 9)
+        cases.push_back({Qt::Key_1 + int(keyed), Qt::NoModifier, {}, 0});
     form->activateWindow();
     QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
     int left = 650;
@@ -190,7 +224,7 @@ TEST_F(Accessibility, TheKeysOneToSevenAndIUseTheWaterAndShowTheInformation)
         for (const Actividad& a : actividades()) {
             const QString total = TForm1::totalOf(a);
             const int grew = caption(total).toInt() - before[total].toInt();
-            EXPECT_EQ(grew, k.total && total == k.total ? k.litros : 0) << k.key << " " << qPrintable(total);
+            EXPECT_EQ(grew, !k.total.isEmpty() && total == k.total ? k.litros : 0) << k.key << " " << qPrintable(total);
         }
         EXPECT_EQ(caption("lblCapacidadTanque"), QString::number(left)) << k.key;
     }
@@ -229,9 +263,9 @@ TEST_F(Accessibility, AHeldKeyUsesTheWaterOnce)
 // window's children there, as the mouse finds it, the buttons included.
 TEST_F(Accessibility, TheChildAtAPointIsTheTopmostThere)
 {
-    const std::pair<QPoint, const char*> points[] = {
-        {{468, 440}, "Lavamanos: usar 30 litros, tecla 6"},
-        {{460, 449}, "Ducha: usar 65 litros, tecla 2"},
+    const std::pair<QPoint, QString> points[] = {
+        {{468, 440}, useButton("lavamanos")},
+        {{460, 449}, useButton("ducha")},
         {form->component<toolkit::Button>("btnReiniciar").bounds().center(), "Reiniciar"},
         {label("lblDuchaCantidad").bounds().center(), "Ducha: 0 litros"},
         // The row's name is read with its total.
@@ -242,7 +276,7 @@ TEST_F(Accessibility, TheChildAtAPointIsTheTopmostThere)
         const QPoint global = onScreen(p);
         QAccessibleInterface* found = window()->childAt(global.x(), global.y());
         ASSERT_NE(found, nullptr) << p.x() << ", " << p.y();
-        EXPECT_EQ(found->text(QAccessible::Name), QString::fromUtf8(name)) << p.x() << ", " << p.y();
+        EXPECT_EQ(found->text(QAccessible::Name), name) << p.x() << ", " << p.y();
     }
     const QPoint outside = form->toScreen(QRect(form->width() + 5, 5, 1, 1)).topLeft();
     EXPECT_EQ(window()->childAt(outside.x(), outside.y()), nullptr);

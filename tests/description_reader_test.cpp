@@ -6,8 +6,11 @@
 #include "DescriptionReader.h"
 #include "Form.h"
 #include "FormError.h"
+#include "TForm1.h"
+#include "WindowComponents.h"
 
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,7 +24,23 @@ QByteArray embeddedMainWindow()
     return file.readAll();
 }
 
-TEST(DescriptionReader, TheMainWindowHasItsThirtyComponentsInCreationOrder)
+QStringList namesOf(const toolkit::FormDescription& form)
+{
+    QStringList names;
+    for (const auto& c : form.components)
+        names << c.name;
+    return names;
+}
+
+const toolkit::ComponentDescription& named(const toolkit::FormDescription& form, const QString& name)
+{
+    const auto it = std::find_if(form.components.begin(), form.components.end(),
+                                 [&](const auto& c) { return c.name == name; });
+    EXPECT_NE(it, form.components.end()) << qPrintable(name);
+    return it == form.components.end() ? form.components.front() : *it;
+}
+
+TEST(DescriptionReader, TheMainWindowHasItsOwnComponentsAndThreeLabelsForEachUse)
 {
     const toolkit::FormDescription form = readDescription(embeddedMainWindow(), "TForm1");
     EXPECT_EQ(form.className, "TForm1");
@@ -29,17 +48,37 @@ TEST(DescriptionReader, TheMainWindowHasItsThirtyComponentsInCreationOrder)
     EXPECT_EQ(form.position, QPoint(107, 81));
     EXPECT_EQ(form.clientSize, QSize(1169, 583));
     EXPECT_EQ(form.events.value("OnCreate"), "FormCreate");
-    ASSERT_EQ(form.components.size(), 30u);
-    const char* order[] = {"imgFondo", "lblInodoroCantidad", "lblInodoro", "lblDucha", "lblDuchaCantidad",
+    ASSERT_EQ(form.components.size(), windowComponentCount());
+    const QStringList names = namesOf(form);
+    QStringList own;
+    for (const QString& name : names) {
+        if (kWindowsOwnComponents.contains(name))
+            own << name;
+    }
+    EXPECT_EQ(own, kWindowsOwnComponents);
+    for (const Actividad& a : actividades()) {
+        for (const QString& label : {TForm1::hotspotOf(a), TForm1::totalOf(a), TForm1::rowNameOf(a)}) {
+            EXPECT_EQ(names.count(label), 1) << qPrintable(label);
+            EXPECT_EQ(named(form, label).kind, "TLabel") << qPrintable(label);
+        }
+    }
+
+    // The designed window's creation order, which is its stacking order:
+    // a use added later takes its place among these without moving them.
+    const QStringList designed{"imgFondo", "lblInodoroCantidad", "lblInodoro", "lblDucha", "lblDuchaCantidad",
         "lblUsarDucha", "lblUsarInodoro", "lblCapacidadTanque", "btnReiniciar", "imgTanque",
         "shapeVaciarTanque", "Shape1", "lblRegarArbol", "lblUsarLavarropas", "lblUsarLavamanos",
         "lblLavarAuto", "lblUsarAguaCocina", "lblArbol", "lblAuto", "lblLavarropa", "lblLavamanos",
         "lblCocina", "lblPatioCantidad", "lblAutoCantidad", "lblLavarropaCantidad",
         "lblLavamanosCantidad", "lblCocinaCantidad", "lblTitulo", "imgInformacion", "btnCreditos"};
-    for (std::size_t i = 0; i < 30; ++i)
-        EXPECT_EQ(form.components[i].name, order[i]) << i;
+    QStringList kept;
+    for (const QString& name : names) {
+        if (designed.contains(name))
+            kept << name;
+    }
+    EXPECT_EQ(kept, designed);
 
-    const auto& ducha = form.components[5];
+    const auto& ducha = named(form, "lblUsarDucha");
     EXPECT_EQ(ducha.kind, "TLabel");
     EXPECT_EQ(ducha.bounds(), QRect(456, 432, 77, 24));
     EXPECT_EQ(ducha.properties.text("caption"), QString(11, ' '));
@@ -48,11 +87,11 @@ TEST(DescriptionReader, TheMainWindowHasItsThirtyComponentsInCreationOrder)
     const QString font = ducha.properties.text("font");
     EXPECT_EQ(form.fonts.value(font).name, "Segoe Fluent Icons");
     EXPECT_EQ(form.fonts.value(font).height, -24);
-    EXPECT_EQ(form.components[27].properties.text("caption"),
+    EXPECT_EQ(named(form, "lblTitulo").properties.text("caption"),
               QString::fromUtf8("Concientización sobre el consumo del agua \u279C"));
-    EXPECT_EQ(form.components[10].properties.text("brushColor"), "clBackground");
-    EXPECT_EQ(form.components[0].pictureResource(), "imgFondo.picture");
-    EXPECT_EQ(form.components[29].pictureResource(), "");
+    EXPECT_EQ(named(form, "shapeVaciarTanque").properties.text("brushColor"), "clBackground");
+    EXPECT_EQ(named(form, "imgFondo").pictureResource(), "imgFondo.picture");
+    EXPECT_EQ(named(form, "btnCreditos").pictureResource(), "");
 }
 
 // What each kind is, as the form asks it, made from the smallest description.

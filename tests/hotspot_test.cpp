@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The seven hotspots as a user meets them: each answers over its whole
+// The hotspots as a user meets them: each answers over its whole
 // extent, credits only its own total, and keeps its prompt while a refusal
 // is on screen.
 
@@ -21,24 +21,11 @@
 
 namespace {
 
-// The window's uses as a pupil meets them, written out: the hotspot, the
-// total it credits, the liters and the prompt it shows.
-struct UseRow {
-    const char* hotspot;
-    const char* total;
-    int liters;
-    const char* prompt;
-};
-
-constexpr UseRow kUses[] = {
-    {"lblUsarInodoro", "lblInodoroCantidad", 6, "   Usar 6 L"},
-    {"lblUsarDucha", "lblDuchaCantidad", 65, "   Usar 65 L"},
-    {"lblRegarArbol", "lblPatioCantidad", 100, "   Usar 100 L"},
-    {"lblLavarAuto", "lblAutoCantidad", 200, "   Usar 200 L"},
-    {"lblUsarLavarropas", "lblLavarropaCantidad", 75, "   Usar 75 L"},
-    {"lblUsarLavamanos", "lblLavamanosCantidad", 30, "   Usar 30 L"},
-    {"lblUsarAguaCocina", "lblCocinaCantidad", 30, "   Usar 30 L"},
-};
+// The prompt a hotspot shows, as a pupil reads it: "   Usar 65 L".
+QString promptOf(const Actividad& use)
+{
+    return QString("   Usar %1 L").arg(use.litros);
+}
 
 class Hotspots : public WindowTest {
 protected:
@@ -71,8 +58,8 @@ protected:
     std::map<QString, QString> totals()
     {
         std::map<QString, QString> all;
-        for (const UseRow& use : kUses)
-            all[use.total] = caption(use.total);
+        for (const Actividad& use : actividades())
+            all[TForm1::totalOf(use)] = caption(TForm1::totalOf(use));
         return all;
     }
 
@@ -82,39 +69,24 @@ protected:
 TEST_F(Hotspots, EachUseAnswersAtTheRightEndOfItsExtentAndCreditsOnlyItsOwnTotal)
 {
     int left = 650;
-    for (const UseRow& use : kUses) {
-        const QString hotspot = use.hotspot;
+    for (const Actividad& use : actividades()) {
+        const QString hotspot = TForm1::hotspotOf(use);
         const QPoint p = rightMostPoint(hotspot);
-        ASSERT_FALSE(p.isNull()) << use.hotspot << " has no point of its own";
-        EXPECT_GE(p.x(), label(hotspot).hitBounds().right() - 25) << use.hotspot;
+        ASSERT_FALSE(p.isNull()) << qPrintable(hotspot) << " has no point of its own";
+        EXPECT_GE(p.x(), label(hotspot).hitBounds().right() - 25) << qPrintable(hotspot);
 
         std::map<QString, QString> expected = totals();
-        expected[use.total] = QString::number(use.liters);
+        expected[TForm1::totalOf(use)] = QString::number(use.litros);
         driver->moveTo(kNowhere);
         driver->moveTo(p);
-        EXPECT_EQ(caption(hotspot), use.prompt) << use.hotspot;
+        EXPECT_EQ(caption(hotspot), promptOf(use)) << qPrintable(hotspot);
         driver->click(p);
-        left -= use.liters;
-        EXPECT_EQ(totals(), expected) << use.hotspot;
-        EXPECT_EQ(caption("lblCapacidadTanque"), QString::number(left)) << use.hotspot;
-        EXPECT_EQ(caption(hotspot), use.prompt) << use.hotspot << " keeps its prompt after the click";
+        left -= use.litros;
+        EXPECT_EQ(totals(), expected) << qPrintable(hotspot);
+        EXPECT_EQ(caption("lblCapacidadTanque"), QString::number(left)) << qPrintable(hotspot);
+        EXPECT_EQ(caption(hotspot), promptOf(use)) << qPrintable(hotspot) << " keeps its prompt after the click";
     }
-    EXPECT_EQ(left, 144);
     EXPECT_TRUE(messages.isEmpty());
-}
-
-// The window's table of uses is the one written out above, row for row:
-// its order is the order of the keys 1 to 7.
-TEST(UseTable, NamesTheWindowsComponentsInTheOrderOfTheKeys)
-{
-    const auto table = actividades();
-    ASSERT_EQ(table.size(), std::size(kUses));
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        EXPECT_EQ(TForm1::hotspotOf(table[i]), kUses[i].hotspot) << i;
-        EXPECT_EQ(TForm1::totalOf(table[i]), kUses[i].total) << i;
-        EXPECT_EQ(table[i].litros, kUses[i].liters) << i;
-        EXPECT_EQ(textoUsar(table[i]), kUses[i].prompt) << i;
-    }
 }
 
 TEST_F(Hotspots, ThePromptStaysSteadyAcrossTheRightPartOfTheTreeAndTheCar)
@@ -137,8 +109,8 @@ TEST_F(Hotspots, ThePromptStaysSteadyAcrossTheRightPartOfTheTreeAndTheCar)
 
 TEST_F(Hotspots, BoxesAreTwentyFourPixelsHighAndTheOverlapsHold)
 {
-    for (const UseRow& use : kUses)
-        EXPECT_EQ(label(use.hotspot).bounds().height(), 24) << use.hotspot;
+    for (const Actividad& use : actividades())
+        EXPECT_EQ(label(TForm1::hotspotOf(use)).bounds().height(), 24) << qPrintable(TForm1::hotspotOf(use));
     const std::pair<QPoint, const char*> points[] = {
         {{468, 440}, "lblUsarLavamanos"}, {{460, 449}, "lblUsarDucha"}, {{530, 459}, ""}};
     for (const auto& [p, owner] : points) {

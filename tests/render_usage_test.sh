@@ -30,4 +30,11 @@ grep -q "unknown option '--frobnicate'" err.txt || fail "an unknown option was n
 for mark in "platform started" "form: built, its pictures taken" "imgFondo.picture decoded" "frame rendered"; do
     grep -q "ms  .*$mark" timeline.txt || fail "the timeline lacks '$mark'"
 done
-echo "PASS - the renderer's usage, refusal and timeline"
+# The uses, as scripts that drive the real program read them.
+"$render" --list-uses >uses.tsv || fail "--list-uses ended with status $?"
+grep -qxP 'ducha\tDucha\t65\t456\t432\t77\t24' uses.tsv || fail "--list-uses did not list the shower: $(cat uses.tsv)"
+[ "$(head -1 uses.tsv | cut -f1)" = inodoro ] || fail "--list-uses did not start with the table's first use"
+status=0
+"$render" --list-uses out.png 2>/dev/null >/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "--list-uses with a frame to write ended with status $status, not 2"
+echo "PASS - the renderer's usage, refusal, timeline and list of uses"

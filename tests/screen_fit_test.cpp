@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 using toolkit::ContentFit;
@@ -33,6 +35,9 @@ TEST(ScreenFit, TheWindowKeepsItsSizeAndPlaceWhereItFitsAndShrinksAsAWholeWhereI
         // Too low as well once narrowed: it moves up only as far as needed.
         {"1024 x 600", {0, 0, 1024, 570}, 1, {1022.0 / 1169, {1022, 510}, {0, 39}}},
         {"800 x 600", {0, 0, 800, 570}, 1, {798.0 / 1169, {798, 398}, {0, 81}}},
+        // Wide enough but too short: the frame's 500 pixels of height decide,
+        // its bottom border included, and it moves up only.
+        {"1400 x 530", {0, 0, 1400, 500}, 1, {479.0 / 583, {960, 479}, {107, 0}}},
         // A zoom asked below 1 on a screen that holds the whole window.
         {"1400 x 1000 asked 0.75", {0, 0, 1400, 970}, 0.75, {0.75, {877, 437}, {107, 81}}},
         // Smaller than a quarter is not drawn: at a quarter, in the corner.
@@ -50,6 +55,22 @@ TEST(ScreenFit, TheWindowKeepsItsSizeAndPlaceWhereItFitsAndShrinksAsAWholeWhereI
             EXPECT_TRUE(c.available.contains(frame)) << c.screen;
         }
     }
+}
+
+// Qt gives a screen's logical size rounded: 1600 x 1000 pixels at 1.5 are
+// 1067 x 667, which are 1601 x 1001 pixels again. A pixel less on the right
+// and at the bottom lies wholly on the screen; a whole ratio needs nothing.
+TEST(ScreenFit, AtAFractionalRatioTheUsableAreaIsAPixelSmaller)
+{
+    const std::tuple<double, QRect, QRect> cases[] = {
+        {1.5, {0, 0, 1067, 667}, {0, 0, 1066, 666}},
+        {1.25, {0, 0, 1280, 770}, {0, 0, 1279, 769}},
+        {1.5, {1067, 20, 1067, 647}, {1067, 20, 1066, 646}},  // a second screen keeps its origin
+        {1, {0, 0, 1600, 1000}, {0, 0, 1600, 1000}},
+        {2, {0, 0, 800, 500}, {0, 0, 800, 500}},
+    };
+    for (const auto& [ratio, available, usable] : cases)
+        EXPECT_EQ(toolkit::usableArea(available, ratio), usable) << ratio;
 }
 
 TEST(ScreenFit, ShrunkTheWindowKeepsTheDesignedAspect)

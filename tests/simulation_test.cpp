@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
+#include <algorithm>
+#include <set>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -109,15 +111,51 @@ TEST(Tank, RestartReturnsToTheStartAndIsIdempotent)
     EXPECT_EQ(tank.alturaIndicador(), 8);
 }
 
-TEST(Activities, TheTableHoldsTheSevenUsesAndTheirLiters)
+// The designed uses, written out: each is in the table with its names and
+// liters, in this order, which is the order of the keys 1 to 7. A use added
+// to the table needs no line here.
+struct DesignedUse {
+    std::string_view clave, nombre;
+    int litros;
+    std::string_view hotspot, total, fila, prompt;
+};
+
+TEST(Activities, TheTableHoldsTheDesignedUsesInTheirOrder)
 {
+    const DesignedUse designed[] = {
+        {"inodoro", "Inodoro", 6, "lblUsarInodoro", "lblInodoroCantidad", "lblInodoro", "   Usar 6 L"},
+        {"ducha", "Ducha", 65, "lblUsarDucha", "lblDuchaCantidad", "lblDucha", "   Usar 65 L"},
+        {"arbol", "Patio", 100, "lblRegarArbol", "lblPatioCantidad", "lblArbol", "   Usar 100 L"},
+        {"auto", "Auto", 200, "lblLavarAuto", "lblAutoCantidad", "lblAuto", "   Usar 200 L"},
+        {"lavarropas", "Lavarropa", 75, "lblUsarLavarropas", "lblLavarropaCantidad", "lblLavarropa", "   Usar 75 L"},
+        {"lavamanos", "Lavamanos", 30, "lblUsarLavamanos", "lblLavamanosCantidad", "lblLavamanos", "   Usar 30 L"},
+        {"cocina", "Cocina", 30, "lblUsarAguaCocina", "lblCocinaCantidad", "lblCocina", "   Usar 30 L"},
+    };
     const auto table = actividades();
-    ASSERT_EQ(table.size(), 7u);
-    const int total = std::accumulate(table.begin(), table.end(), 0,
-                                      [](int sum, const Actividad& a) { return sum + a.litros; });
-    EXPECT_EQ(total, 6 + 65 + 100 + 200 + 75 + 30 + 30);
-    EXPECT_EQ(textoUsar(table[1]), "   Usar 65 L");
-    EXPECT_EQ(textoUsar(table[3]), "   Usar 200 L");
+    std::size_t next = 0;  // the designed uses keep their order, whatever comes between them
+    for (const DesignedUse& d : designed) {
+        const auto it = std::find_if(table.begin() + static_cast<std::ptrdiff_t>(next), table.end(),
+                                     [&](const Actividad& a) { return a.clave == d.clave; });
+        ASSERT_NE(it, table.end()) << d.clave << " is not in the table, or not in its order";
+        next = static_cast<std::size_t>(it - table.begin()) + 1;
+        EXPECT_EQ(it->nombre, d.nombre) << d.clave;
+        EXPECT_EQ(it->litros, d.litros) << d.clave;
+        EXPECT_EQ(it->hotspot, d.hotspot) << d.clave;
+        EXPECT_EQ(it->total, d.total) << d.clave;
+        EXPECT_EQ(it->fila, d.fila) << d.clave;
+        EXPECT_EQ(textoUsar(*it), d.prompt) << d.clave;
+    }
+}
+
+// Every row names its own components: two uses sharing one would count twice.
+TEST(Activities, EachUseHasNamesOfItsOwn)
+{
+    std::set<std::string_view> seen;
+    for (const Actividad& a : actividades()) {
+        for (const std::string_view name : {a.clave, a.nombre, a.hotspot, a.total, a.fila})
+            EXPECT_TRUE(seen.insert(name).second) << name << " is named twice";
+        EXPECT_GT(a.litros, 0) << a.clave;
+    }
 }
 
 TEST(DecimalText, ReadsOnlyPlainDecimals)

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "WindowComponents.h"
 #include "WindowFixture.h"
 
 #include "Button.h"
@@ -22,7 +23,7 @@ TEST_F(WindowTest, StartsWithAFullTankAndEmptyTotals)
     EXPECT_EQ(form->windowTitle(), "Gotario");
     EXPECT_EQ(form->size(), inWindow(QRect(0, 0, 1169, 583)).size());
     EXPECT_EQ(form->designedPosition(), QPoint(107, 81));
-    EXPECT_EQ(form->components().size(), 30u);
+    EXPECT_EQ(form->components().size(), windowComponentCount());
     EXPECT_EQ(caption("lblCapacidadTanque"), "650");
     EXPECT_EQ(gauge(), 0);
     for (const Actividad& a : actividades())

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 namespace toolkit {
 
@@ -65,6 +66,12 @@ private:
     QAccessible::Id m_id = 0;
     QString m_opening;
 };
+
+AnnouncementPresenter& presenter()
+{
+    static AnnouncementPresenter presenter;
+    return presenter;
+}
 
 FormAnnouncer& announcerOf(Form& form)
 {
@@ -126,6 +133,10 @@ AnnouncementAccessible& announcementOf(Form& form)
 
 void announceToScreenReader(Form& form, const QString& sentence)
 {
+    if (presenter()) {
+        presenter()(sentence);
+        return;
+    }
     if (!QAccessible::isActive())
         return;
     AnnouncementAccessible& announcement = announcementOf(form);
@@ -136,6 +147,11 @@ void announceToScreenReader(Form& form, const QString& sentence)
         if (guard)
             announcementOf(*guard).withdraw();
     });
+}
+
+void setAnnouncementPresenter(AnnouncementPresenter presenter)
+{
+    toolkit::presenter() = std::move(presenter);
 }
 
 void announceOnFirstActivation(Form& form, const QString& sentence)

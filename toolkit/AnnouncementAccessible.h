@@ -8,6 +8,7 @@
 
 #include <QAccessibleInterface>
 #include <QString>
+#include <functional>
 
 namespace toolkit {
 
@@ -47,6 +48,12 @@ AnnouncementAccessible& announcementOf(Form& form);
 
 // Tells a running screen reader the sentence at once; without one it does nothing.
 void announceToScreenReader(Form& form, const QString& sentence);
+
+// Where the sentences go instead of a screen reader, for programs that want
+// to hear them with none running (tests, a scene renderer). An empty
+// presenter gives them back to the screen reader.
+using AnnouncementPresenter = std::function<void(const QString& sentence)>;
+void setAnnouncementPresenter(AnnouncementPresenter presenter);
 
 // Tells the sentence once, the first time the form becomes the active window,
 // after the screen reader has been told of the window and of its focus.

@@ -4,12 +4,14 @@
 
 // Builds the main window through the program's own start-up, offscreen
 // unless told otherwise, performs the given uses (hovering and clicking each
-// hotspot or button), paints one frame and writes it as PNG.
+// hotspot or button), paints one frame and writes it as PNG. Or lists the
+// window's uses, for scripts that drive the real program and must know them.
 
 #include "Actividades.h"
 #include "SceneDriver.h"
 #include "ShowMessage.h"
 #include "StartTimeline.h"
+#include "Label.h"
 #include "StartUp.h"
 #include "TForm1.h"
 
@@ -21,12 +23,15 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: gotario-render [--timeline] OUT.png|--no-write [USE ...]\n"
+    "       gotario-render --list-uses\n"
     "\n"
     "Starts the Gotario window as the program does (offscreen unless QT_QPA_PLATFORM says otherwise),\n"
     "performs each USE in turn as a click would, renders one frame and writes it to OUT.png.\n"
     "\n"
     "  --no-write   render the frame in full and write nothing\n"
     "  --timeline   print the start-up's marks to standard error, in milliseconds from the start\n"
+    "  --list-uses  print the window's uses in the order of its table of totals, one a line, tab-separated:\n"
+    "               USE NAME LITERS X Y WIDTH HEIGHT (the box of its hotspot, in pixels at 96 DPI), and exit\n"
     "  --help       print this and exit\n"
     "  USE          inodoro ducha arbol auto lavarropas lavamanos cocina reiniciar\n"
     "\n"
@@ -41,6 +46,21 @@ QString componentForUse(const QString& use)
             return TForm1::hotspotOf(a);
     }
     return {};
+}
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The uses as the window built them: names from the table, boxes from the window.
+void listUses(TForm1& form)
+{
+    for (const Actividad& a : actividades()) {
+        const QRect box = form.component<toolkit::Label>(TForm1::hotspotOf(a)).bounds();
+        std::printf("%s\t%s\t%d\t%d\t%d\t%d\t%d\n", qPrintable(fromView(a.clave)), qPrintable(fromView(a.nombre)),
+                    a.litros, box.x(), box.y(), box.width(), box.height());
+    }
 }
 
 bool writeFrame(const QImage& frame, const char* path)
@@ -60,10 +80,15 @@ int main(int argc, char** argv)
 {
     int first = 1;
     bool timeline = false;
+    bool list = false;
     for (; first < argc && argv[first][0] == '-' && std::strcmp(argv[first], "--no-write") != 0; ++first) {
         if (std::strcmp(argv[first], "--help") == 0 || std::strcmp(argv[first], "-h") == 0) {
             std::fputs(kUsage, stdout);
             return 0;
+        }
+        if (std::strcmp(argv[first], "--list-uses") == 0) {
+            list = true;
+            continue;
         }
         if (std::strcmp(argv[first], "--timeline") != 0) {
             std::fprintf(stderr, "gotario-render: unknown option '%s'\n\n%s", argv[first], kUsage);
@@ -71,11 +96,11 @@ int main(int argc, char** argv)
         }
         timeline = true;
     }
-    if (first >= argc) {
+    if (list ? first < argc || timeline : first >= argc) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    const char* out = argv[first];
+    const char* out = list ? "--no-write" : argv[first];
     const bool write = std::strcmp(out, "--no-write") != 0;
     if (timeline)
         toolkit::StartTimeline::start();
@@ -89,6 +114,10 @@ int main(int argc, char** argv)
     const auto application = toolkit::startApplication(argc, argv, Form1, options);
     if (!application)
         return toolkit::Application::kStartFailed;
+    if (list) {
+        listUses(*Form1);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     application->showMainForm();
 
     SceneDriver driver(*Form1);

@@ -7,9 +7,10 @@
 # The program as a screen reader meets it: on a virtual X server with a
 # session bus and the AT-SPI registry, its accessibility tree read and used
 # over the bus (read_tree.py).
-#   atspi_test.sh PATH/TO/gotario
+#   atspi_test.sh PATH/TO/gotario PATH/TO/gotario-render
 set -euo pipefail
 program=$(realpath "$1")
+render=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 for tool in Xvfb dbus-run-session xdotool /usr/bin/python3; do
     command -v "$tool" >/dev/null || { echo "atspi_test: '$tool' is not installed (scripts/install-deps.sh test)"; exit 1; }
@@ -28,6 +29,9 @@ export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
 # Accessibility on, as a desktop with a screen reader running has it.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 
+# The uses the window is to show, from its own table.
+QT_QPA_PLATFORM=offscreen "$render" --list-uses >"$work/uses.tsv"
+
 # Debian's own Python, which carries the AT-SPI bindings.
 # Inside a session bus of its own: the AT-SPI bus and registry start on demand.
 dbus-run-session -- bash -c '
@@ -36,7 +40,7 @@ dbus-run-session -- bash -c '
     id=$(timeout 10 xdotool search --sync --onlyvisible --name "^Gotario$" | head -1)
     eval "$(xdotool getwindowgeometry --shell "$id")"
     status=0
-    timeout 60 /usr/bin/python3 "$3/read_tree.py" "$X" "$Y" || status=$?
+    timeout 60 /usr/bin/python3 "$3/read_tree.py" "$X" "$Y" "$2/uses.tsv" || status=$?
     kill "$app" 2>/dev/null || true
     wait "$app" 2>/dev/null || true
     [ "$status" -eq 0 ] || cat "$2/program.log"

@@ -169,6 +169,24 @@ def on_accessibility_bus(pid):
     return False
 
 
+def uses_named(pid):
+    """The names the program's window gives its uses, in the order of its keys,
+    read from its buttons over the bus: "Ducha: usar 65 litros, tecla 2" gives
+    "Ducha" for the key 2."""
+    desktop = Atspi.get_desktop(0)
+    keyed = {}
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is None or app.get_process_id() != pid:
+            continue
+        for frame in (app.get_child_at_index(j) for j in range(app.get_child_count())):
+            for c in (frame.get_child_at_index(k) for k in range(frame.get_child_count())):
+                named = re.fullmatch(r"(.+): usar \d+ litros?, tecla (\d+)", c.get_name() or "")
+                if named and c.get_role_name() == "push button":
+                    keyed[int(named[2])] = named[1]
+    return [keyed[k] for k in sorted(keyed)]
+
+
 def run():
     start("openbox", ["openbox"])
     start("screen-reader", ["orca", "-u", prefs, f"--debug-file={log_path}"])
@@ -193,18 +211,20 @@ def run():
         return
 
     # The window opens: Orca tells the window and its focus, then how to use it without a mouse.
-    keys = wait_said(opening, "teclas del 1 al 7", 60)
+    names = wait_for(lambda: uses_named(started.pid), 20) or []
+    check("the window names its uses, each with its key", len(names) > 0)
+    opening_keys = f"teclas del 1 al {len(names)}"
+    keys = wait_said(opening, opening_keys, 60)
     check("at the opening Orca says how the keys use the water", keys is not None, f"it said {said_since(opening)}")
     if keys is None:
         return
     check("...naming the uses in the table's order",
-          "1 Inodoro, 2 Ducha, 3 Patio, 4 Auto, 5 Lavarropa, 6 Lavamanos, 7 Cocina" in keys[1]
-          and "tecla I" in keys[1], keys[1])
+          ", ".join(f"{k} {name}" for k, name in enumerate(names, 1)) in keys[1] and "tecla I" in keys[1], keys[1])
     said = said_since(opening)
     focus = [i for i, text in enumerate(said) if "Reiniciar" in text]
     check("...after the window and its focus", focus and focus[0] < said.index(keys[1]), f"it said {said}")
     time.sleep(2)
-    check("...once", sum("teclas del 1 al 7" in text for text in said_since(opening)) == 1)
+    check("...once", sum(opening_keys in text for text in said_since(opening)) == 1)
 
     use_key("key 2", "2", "Ducha: 65 litros. Quedan 585 litros.")
     use_key("a car", "4", "Auto: 200 litros. Quedan 385 litros.")
@@ -226,7 +246,8 @@ def run():
     check("...and the tank in liters", any("quedan 185 litros" in line for line in lines))
     check("...and the title apart from the information button",
           any("del agua. Información" in line for line in lines))
-    check("...and each use with its key", sum(": usar " in line and ", tecla " in line for line in lines) == 7)
+    check("...and each use with its key",
+          sum(": usar " in line and ", tecla " in line for line in lines) == len(names))
 
     # Back to the focused Reiniciar, whose press restores the tank.
     key("Escape")

@@ -7,7 +7,9 @@
 """Reads the running program's accessibility tree as a screen reader does,
 over the AT-SPI bus, and checks what a blind pupil is told and can do.
 
-    read_tree.py WINDOW_X WINDOW_Y     (the client area's origin on screen)
+    read_tree.py WINDOW_X WINDOW_Y USES
+WINDOW_X and WINDOW_Y are the client area's origin on screen; USES is the
+window's list of uses as `gotario-render --list-uses` prints it.
 """
 import sys
 import time
@@ -64,6 +66,23 @@ def role(node):
 
 
 window_x, window_y = int(sys.argv[1]), int(sys.argv[2])
+# Each use: its short name, its name in the table of totals, its liters and
+# its hotspot's box, in the order of the table, which is the order of its keys.
+uses = []
+with open(sys.argv[3], encoding="utf-8") as listing:
+    for line in listing:
+        use, name, liters, x, y, w, h = line.rstrip("\n").split("\t")
+        uses.append((use, name, int(liters), (int(x), int(y), int(w), int(h))))
+check("the program lists its uses", len(uses) > 0)
+
+
+def button_name(index):
+    _, name, liters, _ = uses[index]
+    return f"{name}: usar {liters} {'litro' if liters == 1 else 'litros'}" \
+        + (f", tecla {index + 1}" if index < 9 else "")
+
+
+button_of = {use: button_name(i) for i, (use, _, _, _) in enumerate(uses)}
 app = find_app("gotario")
 check("the program is on the accessibility bus", app is not None)
 if app is None:
@@ -74,33 +93,25 @@ frame = frames[0]
 
 expected = [
     ("Dibujo de una casa con cocina, lavadero y baño, un árbol y un auto", "image"),
-    ("Inodoro: 0 litros", "label"), ("Ducha: 0 litros", "label"),
-    ("Ducha: usar 65 litros, tecla 2", "push button"), ("Inodoro: usar 6 litros, tecla 1", "push button"),
-    ("Patio: usar 100 litros, tecla 3", "push button"), ("Auto: usar 200 litros, tecla 4", "push button"),
-    ("Lavarropa: usar 75 litros, tecla 5", "push button"), ("Lavamanos: usar 30 litros, tecla 6", "push button"),
-    ("Cocina: usar 30 litros, tecla 7", "push button"),
     ("Tanque: quedan 650 litros", "label"), ("Reiniciar", "push button"),
     ("Dibujo del tanque de agua de la casa", "image"),
     ("Concientización sobre el consumo del agua.", "heading"),
     ("Información, tecla I", "push button"), ("Créditos", "push button"),
 ]
+for i, (_, name, _, _) in enumerate(uses):
+    expected += [(f"{name}: 0 litros", "label"), (button_name(i), "push button")]
 names = {c.get_name(): c for c in children(frame)}
 for name, wanted in expected:
     node = names.get(name)
     check(f"'{name}' is there as {wanted}", node is not None and role(node) == wanted)
 
-check("a row of the table is read once, by its total", "Ducha" not in names and "Inodoro" not in names)
+check("a row of the table is read once, by its total", not any(name in names for _, name, _, _ in uses))
 notifications = [c for c in children(frame) if role(c) == "notification"]
 check("the window has one notification, not showing",
       len(notifications) == 1 and not notifications[0].get_state_set().contains(Atspi.StateType.SHOWING))
 
 # The hotspots stand where the pointer finds them.
-hotspots = {
-    "Ducha: usar 65 litros, tecla 2": (456, 432, 77, 24), "Inodoro: usar 6 litros, tecla 1": (552, 480, 77, 24),
-    "Patio: usar 100 litros, tecla 3": (69, 416, 189, 24), "Lavarropa: usar 75 litros, tecla 5": (360, 280, 112, 24),
-    "Lavamanos: usar 30 litros, tecla 6": (392, 424, 77, 24), "Auto: usar 200 litros, tecla 4": (872, 464, 231, 24),
-    "Cocina: usar 30 litros, tecla 7": (472, 240, 105, 24),
-}
+hotspots = {button_of[use]: box for use, _, _, box in uses}
 for name, (x, y, w, h) in hotspots.items():
     node = names.get(name)
     if node is None:
@@ -133,7 +144,7 @@ listener.register("object:value-changed")
 listener.register("object:state-changed:showing")
 pump(0.5)
 events.clear()
-ducha = names["Ducha: usar 65 litros, tecla 2"]
+ducha = names[button_of["ducha"]]
 Atspi.Action.do_action(ducha, 0)
 pump(1.5)
 names = {c.get_name(): c for c in children(frame)}
@@ -153,7 +164,7 @@ check("the notification showed, telling the new total and the liters left",
       told == ["Ducha: 65 litros. Quedan 585 litros."], f"{told}")
 
 # A press the tank cannot supply is refused with an alert.
-auto = names["Auto: usar 200 litros, tecla 4"]
+auto = names[button_of["auto"]]
 told.clear()
 for _ in range(3):
     Atspi.Action.do_action(auto, 0)

@@ -131,6 +131,21 @@ sleep 0.5
 shot
 check "Return restarts, since Reiniciar has the focus" isnt "$(pixel 988 140)" 000000
 
+# Four quick presses on the toilet, well within the double-click time: the
+# X server's presses, paired by Qt itself, use it on the first and the third
+# only, a total of 12 liters, which the gauge shows as its 1-pixel line (6
+# liters show nothing, 18 two rows, 24 three).
+point 590 491
+xdotool click --repeat 4 --delay 80 1
+sleep 0.6
+shot
+check "four quick presses on the toilet draw 12 liters: a 1-pixel gauge" is "$(pixel 988 136)" 000000
+check "...and no more" isnt "$(pixel 988 137)" 000000
+xdotool key Return
+sleep 0.5
+shot
+check "Return restarts again" isnt "$(pixel 988 136)" 000000
+
 # The right parts of the tree and the car lie beyond their prompts: they
 # still answer, and a click there draws their liters.
 click_at 250 427

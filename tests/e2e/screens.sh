@@ -11,10 +11,11 @@
 # use, of the information icon and of both buttons as it does at full size;
 # F11 fills the screen; and on a desktop of two screens it refits to the one
 # it is moved to.
-#   screens.sh PATH/TO/gotario
+#   screens.sh PATH/TO/gotario PATH/TO/gotario-render
 set -uo pipefail
 
 program=$(realpath "$1")
+render=$(realpath "$2")
 for tool in Xvfb xdotool openbox import convert xprop xwininfo xrandr; do
     command -v "$tool" >/dev/null || { echo "screens: '$tool' is not installed (scripts/install-deps.sh test)"; exit 1; }
 done
@@ -117,11 +118,16 @@ box_comes_and_goes() {
     return 1
 }
 
-# The seven uses in the table's order, each at the centre of its box as
-# designed, and the gauge's height after each in turn.
-uses=("inodoro 590 491" "ducha 494 443" "patio 163 427" "auto 987 475" "lavarropa 415 291" "lavamanos 430 435"
-      "cocina 524 251")
-heights=(0 9 22 47 57 61 65)
+# The uses in the table's order, as the program lists them, each at the
+# centre of its box as designed, and the gauge's height after each in turn:
+# 84 rows for the tank's 650 liters.
+uses=() heights=()
+while IFS=$'\t' read -r name _ liters x y w h; do
+    drawn=$(( ${drawn:-0} + liters ))
+    uses+=("$name $((x + (w - 1) / 2)) $((y + (h - 1) / 2))")
+    heights+=($((drawn * 84 / 650)))
+done < <(QT_QPA_PLATFORM=offscreen "$render" --list-uses)
+check "the program lists its uses" [ "${#uses[@]}" -gt 0 ]
 
 check_uses() {  # check_uses WHERE
     local where=$1 i=0 name x y rows

@@ -7,7 +7,7 @@
 digits and letters, the message boxes included), in batches. After every
 batch it checks that the program is alive, that at most one box is open and,
 reading the program's state from its accessibility tree and its gauge from
-the screen, that the seven totals add up to 650 minus the liters left, that
+the screen, that the totals add up to 650 minus the liters left, that
 each total is a multiple of its use's liters and that the gauge is as high
 as the liters drawn make it. A failure names its seed and event index.
 With MONKEY_MEMORY naming a file, each batch adds a line to it: the events
@@ -17,6 +17,7 @@ so far and the program's resident memory in kB.
 """
 import os
 import random
+import re
 import subprocess
 import sys
 import time
@@ -27,7 +28,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 CAPACITY = 650
 GAUGE_SPAN = 84
-LITERS = {"Inodoro": 6, "Ducha": 65, "Patio": 100, "Auto": 200, "Lavarropa": 75, "Lavamanos": 30, "Cocina": 30}
+LITERS = {}  # each use's liters, by the name the table of totals gives it: read from the window
 BATCH = 40
 KEYS = ["Tab", "Return", "space", "Escape"] + [str(d) for d in range(10)] + ["KP_1", "KP_4", "KP_7"] \
     + list("aeiIoqxz")
@@ -93,6 +94,17 @@ def state(app):
     return totals, left
 
 
+def uses_of(app):
+    """The window's uses and their liters, as its buttons name them:
+    "Ducha: usar 65 litros, tecla 2"."""
+    uses = {}
+    for c in (c for f in children(app) if f.get_role_name() == "frame" for c in children(f)):
+        named = re.fullmatch(r"(.+): usar (\d+) litros?(, tecla \d+)?", c.get_name() or "")
+        if named and c.get_role_name() == "push button":
+            uses[named[1]] = int(named[2])
+    return uses
+
+
 def gauge_rows():
     """The rows of the gauge that show black, read from the screen."""
     shot = subprocess.run(["import", "-window", "root", "-crop", f"1x84+{wx + 988}+{wy + 136}", "+repage",
@@ -130,6 +142,13 @@ def log_memory(events):
 app = find_app()
 if app is None:
     fail(0, "the program is not on the accessibility bus")
+for _ in range(50):
+    LITERS.update(uses_of(app))
+    if LITERS:
+        break
+    pump(0.1)
+if not LITERS:
+    fail(0, "the window names no use in its accessibility tree")
 index = 0
 open_since = None
 while index < count:
