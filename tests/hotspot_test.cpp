@@ -117,6 +117,32 @@ TEST(UseTable, NamesTheWindowsComponentsInTheOrderOfTheKeys)
     }
 }
 
+// One use after another, in every order, as the renderer and the tests
+// perform them: the pointer leaves the first hotspot before it enters the
+// second, so a prompt that widened a box over its neighbour (the washbasin's
+// over the shower's centre) takes no click meant for the neighbour.
+TEST_F(Hotspots, EveryUseAfterEveryOtherCreditsBothTotals)
+{
+    for (const UseRow& first : kUses) {
+        for (const UseRow& second : kUses) {
+            if (&first == &second)
+                continue;
+            use("btnReiniciar");
+            use(first.hotspot);
+            use(second.hotspot);
+            std::map<QString, QString> expected = totals();
+            for (auto& [total, shown] : expected)
+                shown = "0";
+            expected[first.total] = QString::number(first.liters);
+            expected[second.total] = QString::number(second.liters);
+            EXPECT_EQ(totals(), expected) << first.hotspot << " then " << second.hotspot;
+            EXPECT_EQ(caption(second.hotspot), second.prompt) << first.hotspot << " then " << second.hotspot;
+            EXPECT_EQ(hidden(first.hotspot), "") << first.hotspot << " then " << second.hotspot;
+        }
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(Hotspots, ThePromptStaysSteadyAcrossTheRightPartOfTheTreeAndTheCar)
 {
     for (const char* hotspot : {"lblRegarArbol", "lblLavarAuto"}) {
