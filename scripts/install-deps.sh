@@ -18,7 +18,7 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libjp
 package=(dpkg-dev file binutils git)
 test=(googletest libgtest-dev xvfb xdotool imagemagick x11-xserver-utils x11-utils openbox
       dbus at-spi2-core python3-pyatspi
-      openbox orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng weston
+      orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng weston
       desktop-file-utils appstream reuse lintian "${package[@]}")
 bench=(libbenchmark-dev libjpeg-turbo-progs time file)
 # libclang-rt-dev carries clang's sanitizer runtimes and libFuzzer.

@@ -26,9 +26,10 @@ if $windows; then
     # build at the lowest priority beside the Linux builds, using the time
     # those spend waiting on their end-to-end tests; the Windows stage takes
     # them from the cache, waiting for this build if it is still going.
+    # Should the run end early, that build is stopped with it.
     mkdir -p build
-    scripts/windows-thirdparty.sh >build/windows-thirdparty.log 2>&1 &
-    thirdparty=$!
+    source scripts/background-job.sh
+    start_background_job build/windows-thirdparty.log scripts/windows-thirdparty.sh
 else
     scripts/install-deps.sh test asan
 fi
@@ -50,7 +51,7 @@ echo "test.sh: the sanitizer build and its tests took $((SECONDS - started)) s"
 
 if $windows; then
     started=$SECONDS
-    wait "$thirdparty" || echo "test.sh: building the Windows libraries failed (build/windows-thirdparty.log); trying again"
+    wait_background_job || echo "test.sh: building the Windows libraries failed (build/windows-thirdparty.log); trying again"
     GOTARIO_HOST_BUILD=build/test scripts/windows.sh --test || status=1
     echo "test.sh: the Windows build and its tests took $((SECONDS - started)) s"
 fi

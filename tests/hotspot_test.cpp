@@ -89,6 +89,33 @@ TEST_F(Hotspots, EachUseAnswersAtTheRightEndOfItsExtentAndCreditsOnlyItsOwnTotal
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// One use after another, in every order, as the renderer and the tests
+// perform them: the pointer leaves the first hotspot before it enters the
+// second, so a prompt that widened a box over its neighbour (the washbasin's
+// over the shower's centre) takes no click meant for the neighbour.
+TEST_F(Hotspots, EveryUseAfterEveryOtherCreditsBothTotals)
+{
+    for (const Actividad& first : actividades()) {
+        for (const Actividad& second : actividades()) {
+            if (&first == &second)
+                continue;
+            const QString order = TForm1::hotspotOf(first) + " then " + TForm1::hotspotOf(second);
+            use("btnReiniciar");
+            use(TForm1::hotspotOf(first));
+            use(TForm1::hotspotOf(second));
+            std::map<QString, QString> expected = totals();
+            for (auto& [total, shown] : expected)
+                shown = "0";
+            expected[TForm1::totalOf(first)] = QString::number(first.litros);
+            expected[TForm1::totalOf(second)] = QString::number(second.litros);
+            EXPECT_EQ(totals(), expected) << qPrintable(order);
+            EXPECT_EQ(caption(TForm1::hotspotOf(second)), promptOf(second)) << qPrintable(order);
+            EXPECT_EQ(hidden(TForm1::hotspotOf(first)), "") << qPrintable(order);
+        }
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(Hotspots, ThePromptStaysSteadyAcrossTheRightPartOfTheTreeAndTheCar)
 {
     for (const char* hotspot : {"lblRegarArbol", "lblLavarAuto"}) {

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QResource>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 
 namespace {

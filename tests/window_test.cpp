@@ -7,11 +7,13 @@
 
 #include "Button.h"
 #include "Image.h"
+#include "ScreenFit.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -212,6 +214,43 @@ TEST_F(WindowTest, AFullGaugeCoversTheTankBodyAtAnyScale)
     EXPECT_EQ(blueRowsLeft(driver->render(), ratio()), 0);
     use("lblUsarDucha");
     EXPECT_EQ(messages, QStringList{kNoWater});
+}
+
+// Zoomed by a fraction, the gauge still covers every device row of the tank
+// body that its scaled rectangle touches: the picture beneath half fills the
+// body's top row, which showed as a blue line above the gauge (full screen
+// on a 1400 x 1000 screen). Zooms near 1.2, and the full-screen zooms of
+// common classroom screens.
+TEST_F(WindowTest, AZoomedGaugeLeavesNoRowOfTheTankBodyAboveIt)
+{
+    std::vector<toolkit::ContentFit> zooms;
+    for (const qreal zoom : {1.1976, 1.2, 1.21})
+        zooms.push_back({zoom, {}});
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080), QSize(1400, 1000)})
+        zooms.push_back(toolkit::fillWindow(form->designedSize(), screen));
+    auto& shape = form->component<toolkit::Shape>("shapeVaciarTanque");
+    for (const toolkit::ContentFit& z : zooms) {
+        // Only as large as the tank needs: the rest of the screen is not looked at.
+        form->resize(z.origin.x() + static_cast<int>(1150 * z.zoom), z.origin.y() + static_cast<int>(330 * z.zoom));
+        form->setZoom(z.zoom, z.origin);
+        const qreal dpr = form->devicePixelRatioF();
+        const auto device = [&](QPointF logical) { return form->toWindow(logical) * dpr; };
+        // The gauge's columns that lie wholly inside its scaled rectangle,
+        // from the tank picture's top down to the gauge's last whole row.
+        const int left = static_cast<int>(std::ceil(device({944, 0}).x()));
+        const int right = static_cast<int>(std::floor(device({1032, 0}).x())) - 1;
+        const int top = static_cast<int>(std::floor(device({0, 48}).y()));
+        for (const int height : {1, 2, 9, 84}) {
+            shape.setHeight(height);
+            const QImage image = driver->render();
+            const int last = static_cast<int>(std::floor(device({0, 136.0 + height}).y())) - 1;
+            int blue = 0;
+            for (int y = top; y <= last; ++y)
+                for (int x = left; x <= right; ++x)
+                    blue += isTankBlue(image.pixelColor(x, y)) ? 1 : 0;
+            EXPECT_EQ(blue, 0) << "zoom " << z.zoom << ", gauge " << height << ": blue pixels at or above its bottom";
+        }
+    }
 }
 
 TEST_F(WindowTest, RestartRefillsAndClearsButKeepsAShowingPrompt)

@@ -7,6 +7,7 @@
 #include "Component.h"
 
 #include <QObject>
+#include <memory>
 
 class QPushButton;
 

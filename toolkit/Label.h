@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <memory>
 
 namespace toolkit {
 

@@ -6,6 +6,7 @@
 
 #include "FormError.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace toolkit {

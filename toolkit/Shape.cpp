@@ -39,11 +39,22 @@ void Shape::paint(QPainter& painter) const
     if (r.isEmpty())
         return;
     // The rectangle is laid on whole device pixels first, so that at any
-    // zoom its outline is one device pixel wide and never vanishes.
+    // zoom its outline is one device pixel wide and never vanishes: each
+    // edge rounds to the nearest pixel, at least one pixel apart. Its top and
+    // left edges then reach back into the pixel their scaled edge falls in:
+    // a picture beneath, fitted at the device's resolution, blends its own
+    // edge rows into that pixel, which would show as a line above or left of
+    // a rectangle laid over it. Its bottom and right edges stay rounded, so
+    // that a line drawn right under or beside it stays. An edge on a pixel's
+    // border, give or take the arithmetic's error, takes no pixel beyond it.
     const QRectF onDevice = painter.deviceTransform().mapRect(QRectF(r));
-    const QPoint topLeft(static_cast<int>(std::lround(onDevice.left())), static_cast<int>(std::lround(onDevice.top())));
-    const QPoint end(static_cast<int>(std::lround(onDevice.right())), static_cast<int>(std::lround(onDevice.bottom())));
-    const QRect device(topLeft, QSize(std::max(1, end.x() - topLeft.x()), std::max(1, end.y() - topLeft.y())));
+    const auto nearest = [](qreal v) { return static_cast<int>(std::lround(v)); };
+    const auto touched = [](qreal v) { return static_cast<int>(std::floor(v + 1e-6)); };
+    const QPoint rounded(nearest(onDevice.left()), nearest(onDevice.top()));
+    const QPoint end(std::max(nearest(onDevice.right()), rounded.x() + 1),
+                     std::max(nearest(onDevice.bottom()), rounded.y() + 1));
+    const QPoint topLeft(touched(onDevice.left()), touched(onDevice.top()));
+    const QRect device(topLeft, end - QPoint(1, 1));
     const qreal ratio = painter.device()->devicePixelRatioF();
     const auto logical = [ratio](const QRect& d) {
         return QRectF(d.x() / ratio, d.y() / ratio, d.width() / ratio, d.height() / ratio);

@@ -7,6 +7,7 @@
 #include "Component.h"
 
 #include <QColor>
+#include <memory>
 
 namespace toolkit {
 

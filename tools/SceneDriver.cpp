@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <cmath>
 
 namespace {
 
@@ -65,11 +66,44 @@ void SceneDriver::click(QPoint position)
     release(position);
 }
 
+QPoint SceneDriver::pointOnNoComponent() const
+{
+    const auto answers = [this](QPoint p) {
+        for (const auto& c : m_form.components()) {
+            if (!c->isWindowed() && c->hitBounds().contains(p) && (c->onMouseEnter || c->onMouseLeave || c->onClick))
+                return true;
+        }
+        return false;
+    };
+    // Searched from the bottom-right corner, where the window's edge strips
+    // usually lie; every fourth pixel is close enough.
+    const QPointF topLeft = m_form.fromWindow(QPointF(0, 0));
+    const QPointF bottomRight = m_form.fromWindow(QPointF(m_form.width(), m_form.height()));
+    const QRect client(QPoint(static_cast<int>(std::ceil(topLeft.x())), static_cast<int>(std::ceil(topLeft.y()))),
+                       QPoint(static_cast<int>(std::floor(bottomRight.x())) - 1,
+                              static_cast<int>(std::floor(bottomRight.y())) - 1));
+    for (int y = client.bottom(); y >= client.top(); y -= 4) {
+        for (int x = client.right(); x >= client.left(); x -= 4) {
+            if (!answers({x, y}))
+                return {x, y};
+        }
+    }
+    // Every point of the window answers: just beyond its top-left corner no
+    // component does.
+    return client.topLeft() - QPoint(1, 1);
+}
+
+void SceneDriver::moveOffComponents()
+{
+    moveTo(pointOnNoComponent());
+}
+
 void SceneDriver::clickComponent(const QString& name)
 {
     const toolkit::Component* c = m_form.findComponent(name);
     if (!c)
         return;
+    moveOffComponents();
     if (const auto* button = dynamic_cast<const toolkit::Button*>(c)) {
         QPushButton& widget = button->widget();
         const QPointF centre = widget.geometry().center();

@@ -27,8 +27,14 @@ public:
     void click(QPoint position);
 
     // Hovers a component by name, at a point inside it, and clicks it.
-    // Buttons are clicked through their own widget.
+    // Buttons are clicked through their own widget. The pointer first leaves
+    // whatever it is on, as a real pointer coming from elsewhere does, so a
+    // component that grew while hovered is left before the next is entered.
     void clickComponent(const QString& name);
+
+    // Moves the pointer to a point where no component answers it (no enter,
+    // leave or click handler), so that whatever it was on is left.
+    void moveOffComponents();
 
     void pressKey(Qt::Key key);
 
@@ -41,6 +47,8 @@ private:
                    Qt::MouseButtons buttons);
     // The window position of a logical pixel's centre.
     QPointF inWindow(QPoint logical) const;
+    // A logical point of the window that no answering component's mouse area holds.
+    QPoint pointOnNoComponent() const;
 
     toolkit::Form& m_form;
     long long m_timeMs = 1'000'000;

@@ -5,7 +5,9 @@
 # Sourced by the tests that run a Windows program under Wine on an X server of
 # their own. Needs wine_run (the path of wine.sh) set. Each test has its own
 # Wine prefix in its work folder, so that its Wine server and desktop live and
-# end with its X server.
+# end with its X server. The work folder lies in the folder the test runs in
+# (the build tree, under ctest), so that nothing of Wine's lands in the
+# user's home or outlives the build.
 #
 # start_wine_desktop [SCREEN]: starts Xvfb (1600x1000x24 unless told), the
 #   prefix is $work/prefix.
@@ -15,7 +17,7 @@
 #   captioned "Gotario" and sets main_window, win_x, win_y, win_w, win_h.
 # close_wine_program: Alt+F4 on the window; sets program_status.
 
-work=$(mktemp -d)
+work=$(mktemp -d -p "$PWD" wine-test.XXXXXX)
 export WINEPREFIX=$work/prefix
 program_pid=""
 cleanup_wine_desktop() {

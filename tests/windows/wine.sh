@@ -8,7 +8,8 @@
 #   wine.sh --prefix DIR PROGRAM.exe [ARGUMENT ...]
 # in the Wine prefix DIR, made on first use (one caller at a time makes it,
 # the others wait), with Wine's own messages off, and ended after
-# GOTARIO_WINE_TIMEOUT seconds (300 by default). The program's exit status is
+# GOTARIO_WINE_TIMEOUT seconds (300 by default), writing nothing into the
+# user's home (the desktop's folders are DIR.desktop). The program's exit status is
 # wine.sh's; 124 means it ran out of time.
 set -euo pipefail
 
@@ -26,7 +27,13 @@ while IFS= read -r name; do
     export "WINE$name=${!name}"
 done < <(compgen -e | grep '^QT_' || true)
 # No Mono or Gecko install prompts: nothing here needs .NET or a browser.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No menu entries, icons or file associations in the user's desktop either:
+# winemenubuilder, which writes them, is off, and whatever it or Wine would
+# still put in the desktop's data and settings folders lands beside the
+# prefix. Overrides the caller gave are kept.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}mscoree,mshtml=;winemenubuilder.exe=d"
+export XDG_DATA_HOME=$WINEPREFIX.desktop/data XDG_CONFIG_HOME=$WINEPREFIX.desktop/config
+mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 
 mkdir -p "$(dirname "$WINEPREFIX")"
 {
