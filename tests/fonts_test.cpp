@@ -3,10 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The faces the layout is measured with are the ones the text is drawn in:
-// from Debian's font packages on Linux, from inside the program on Windows,
-// where they must be there on a PC that has none of them installed.
+// from Debian's font packages on Linux, from inside the program where the
+// build carries them (Windows), as they must be there on a PC that has none
+// of them installed.
 #include "Fonts.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <gtest/gtest.h>
@@ -49,6 +51,16 @@ INSTANTIATE_TEST_SUITE_P(Fonts, FaceResolution,
                                          Resolution{"Segoe UI", "Liberation Sans"},
                                          Resolution{"Segoe Fluent Icons", kCondensedFace, true},
                                          Resolution{"Liberation Sans", "Liberation Sans"}));
+
+TEST(Fonts, TheProgramCarriesTheLayoutsFacesWhereItsBuildSaysSo)
+{
+    const QStringList carried = QDir(":/fonts").entryList({"*.ttf"}, QDir::Files, QDir::Name);
+#ifdef GOTARIO_CARRIED_FONTS
+    EXPECT_EQ(carried, (QStringList{"DejaVuSansCondensed.ttf", "LiberationSans-Regular.ttf"}));
+#else
+    EXPECT_TRUE(carried.isEmpty()) << qPrintable(carried.join(", "));
+#endif
+}
 
 TEST(Fonts, TheMessageFontIsTheLayoutFaceAtTwelvePixels)
 {

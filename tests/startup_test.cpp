@@ -2,15 +2,16 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program's own start-up, the one main() runs: the pictures decode on
-// their own thread while the platform starts and the window is built, for
-// the device-pixel ratio the screen gives (QT_SCALE_FACTOR, or the X
-// server's DPI). Each is decoded once, at the size the window draws it.
+// The program's own start-up, the one main() runs: the pictures decode ahead
+// while the window is built, for the device-pixel ratio the screen gives
+// (QT_SCALE_FACTOR, or the X server's DPI). Each is decoded once, at the size
+// the window draws it, on workers or, given --decode-on-main-thread, on the
+// main thread as a platform without threads decodes them.
 
 #include "FitRule.h"
 #include "Image.h"
 #include "PictureDecoder.h"
-#include "PicturePrefetch.h"
+#include "PictureFutures.h"
 #include "ShowMessage.h"
 #include "StartUp.h"
 #include "StoredPicture.h"
@@ -18,6 +19,8 @@
 
 #include <QApplication>
 #include <QResource>
+#include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,11 +70,27 @@ TEST(StartUp, TheCopiesAreThePicturesFittedAtTheScreensRatio)
 
 } // namespace
 
+// Takes --decode-on-main-thread out of the arguments: whether it was given.
+bool decodeOnMainThread(int& argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--decode-on-main-thread") == 0) {
+            std::copy(argv + i + 1, argv + argc + 1, argv + i);
+            --argc;
+            return true;
+        }
+    }
+    return false;
+}
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     toolkit::setMessagePresenter([](const QString&) {});
-    const auto application = toolkit::startApplication(argc, argv, Form1);
+    toolkit::StartOptions options;
+    if (decodeOnMainThread(argc, argv))
+        options.threading = toolkit::Threading::MainThread;
+    const auto application = toolkit::startApplication(argc, argv, Form1, options);
     if (!application)
         return toolkit::Application::kStartFailed;
     g_application = application.get();

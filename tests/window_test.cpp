@@ -49,11 +49,11 @@ TEST_F(WindowTest, NonLabelComponentsStandAtTheirDesignedPlaces)
 // The extents the chosen faces give (Liberation Sans for the title and the
 // table, at 27 pixels), measured once: the title's arrow ends short of the
 // icon, and the longest name of the table ends short of its total. The arrow
-// is not in Liberation Sans: Linux draws it in the desktop's DejaVu Sans,
-// Windows in the condensed face the program carries, a pixel wider.
+// is not in Liberation Sans: the desktop draws it in its DejaVu Sans, a
+// program carrying its faces in the condensed face it carries, a pixel wider.
 TEST_F(WindowTest, LabelsMeasureThemselvesToTheirCaption)
 {
-#ifdef Q_OS_WIN
+#ifdef GOTARIO_CARRIED_FONTS
     constexpr int kTitleWidth = 553;
 #else
     constexpr int kTitleWidth = 552;

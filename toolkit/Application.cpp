@@ -6,11 +6,12 @@
 #include "EmbeddedFonts.h"
 
 #include "ApplicationIcon.h"
+#include "DescriptionReader.h"
 #include "Fonts.h"
 #include "ForeignDestruction.h"
 #include "Form.h"
 #include "FormError.h"
-#include "PicturePrefetch.h"
+#include "PictureFutures.h"
 #include "ScreenFit.h"
 #include "ShowMessage.h"
 #include "StartEnvironment.h"
@@ -18,6 +19,7 @@
 #include "SystemColors.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QResource>
 #include <QMessageBox>
@@ -25,6 +27,7 @@
 #include <QStyleFactory>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace toolkit {
 
@@ -41,7 +44,11 @@ QByteArray programOf(int argc, char** argv)
 } // namespace
 
 Application::Application(int& argc, char** argv, const StartOptions& options)
-    : m_argc(argc), m_argv(argv), m_program(programOf(argc, argv)), m_applicationIcon(options.applicationIcon)
+    : m_argc(argc)
+    , m_argv(argv)
+    , m_program(programOf(argc, argv))
+    , m_formClass(options.formClass)
+    , m_threading(options.threading)
 {
     StartTimeline::mark("application object");
     m_zoom = takeScaleFactor(m_program);
@@ -49,18 +56,23 @@ Application::Application(int& argc, char** argv, const StartOptions& options)
         qputenv("QT_QPA_PLATFORM", options.defaultPlatform);
     if (!options.desktopFileName.isEmpty())
         QGuiApplication::setDesktopFileName(options.desktopFileName);
-    // The environment is settled: the pictures decode on a thread of their
-    // own while the platform starts and the window is built.
-    if (!options.formClass.isEmpty()) {
-        m_pictures = std::make_unique<PicturePrefetch>(
-            options.formClass, options.applicationIcon ? PicturePrefetch::Icon::Decoded : PicturePrefetch::Icon::Left);
+    // The icon needs no screen and reads no environment: it decodes while
+    // the platform starts, or, with no main form named, when a window first
+    // shows it.
+    if (options.applicationIcon) {
+        m_icon = decodeAhead(m_formClass.isEmpty() ? Threading::MainThread : m_threading, [] {
+            QImage icon = decodeApplicationIcon();
+            StartTimeline::mark("application icon decoded");
+            return icon;
+        });
     }
 }
 
 Application::~Application()
 {
     m_mainForm.reset();  // the window goes before the windowing system it lives on
-    m_pictures.reset();  // and the pictures' thread before the application object
+    m_pictures.reset();  // and the decodes still running before the application object
+    m_icon = {};
 }
 
 void Application::setRequireDerivedFormResource(bool required)
@@ -75,8 +87,6 @@ void Application::setScaled(bool scaled)
 
 void Application::initialize()
 {
-    // The picture thread reads no environment until it is given the screen's
-    // ratio, after the platform has started.
     if (!m_scaled)
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     // A screen of 144 DPI scales by exactly 1.5, not rounded to 2.
@@ -86,14 +96,14 @@ void Application::initialize()
         m_app = std::make_unique<QApplication>(m_argc, m_argv);
     }
     StartTimeline::mark("platform started");
-    // The screen is known now: the pictures decode for its device-pixel
-    // ratio while the rest starts.
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen && screen->depth() < kLeastColourDepth)
         endOnScreenTooFewColours(m_program, screen->depth());
+    readMainDescription();
     m_expectedZoom = expectedZoom(screen);
-    if (m_pictures)
-        m_pictures->setDevicePixelRatio((screen ? screen->devicePixelRatio() : 1.0) * m_expectedZoom);
+    // The screen and the zoom are known now: the pictures decode for them
+    // while the rest starts and the window is built.
+    startPictures((screen ? screen->devicePixelRatio() : 1.0) * m_expectedZoom);
     watchForeignDestruction();
     registerEmbeddedFonts();
     // One look everywhere, independent of the desktop's theme.
@@ -110,7 +120,7 @@ double Application::expectedZoom(const QScreen* screen)
     // screen that holds the window only without its frame gets a second fit.
     if (!screen || !onRealScreen())
         return m_zoom;
-    const std::optional<QRect> designed = m_pictures ? m_pictures->designedWindow() : std::nullopt;
+    const std::optional<QRect> designed = designedWindow();
     if (!designed)
         return m_zoom;
     const qreal ratio = screen->devicePixelRatio();
@@ -127,12 +137,63 @@ bool Application::onRealScreen()
     return QGuiApplication::platformName() != "offscreen" && QGuiApplication::platformName() != "minimal";
 }
 
+// The main form's description, read where the form class is known: the
+// window's designed place and size decide the zoom, and so the size of every
+// picture decoded ahead, before the form is built from the same description.
+void Application::readMainDescription()
+{
+    if (m_formClass.isEmpty())
+        return;
+    const QString path = embeddedDescriptionPath(m_formClass);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;  // the form says what is missing when it is built
+    try {
+        m_mainDescription = readDescription(file.readAll(), path);
+    } catch (...) {
+        m_mainDescriptionError = std::current_exception();  // reported when the form is built
+    }
+    StartTimeline::mark("main form's description read");
+}
+
+std::optional<QRect> Application::designedWindow() const
+{
+    if (!m_mainDescription)
+        return std::nullopt;
+    return QRect(m_mainDescription->position, m_mainDescription->clientSize);
+}
+
+void Application::startPictures(qreal drawingRatio)
+{
+    if (!m_mainDescription)
+        return;
+    m_pictures = std::make_unique<PictureFutures>(*m_mainDescription, drawingRatio, m_threading);
+    StartTimeline::mark("pictures started");
+}
+
+// The main form is built from the description read for it; any other form
+// reads its own.
+void Application::create(Form& form)
+{
+    if (form.className() != m_formClass || (!m_mainDescription && !m_mainDescriptionError)) {
+        form.create();
+        return;
+    }
+    if (m_mainDescriptionError)
+        std::rethrow_exception(std::exchange(m_mainDescriptionError, nullptr));
+    const FormDescription description = std::move(*m_mainDescription);
+    m_mainDescription.reset();
+    form.create(description, embeddedDescriptionPath(m_formClass));
+}
+
 void Application::setIconFromResource()
 {
     // The icon resource MAINICON: one large PNG from which the title bar's and
-    // the task bar's sizes are derived.
+    // the task bar's sizes are derived, decoded ahead and taken once.
+    if (!m_icon.valid())
+        return;
     try {
-        const QImage icon = m_pictures ? m_pictures->takeApplicationIcon() : decodeApplicationIcon();
+        const QImage icon = m_icon.get();
         if (!icon.isNull())
             QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     } catch (const std::exception& error) {
@@ -146,7 +207,7 @@ bool Application::adopt(std::unique_ptr<Form> form)
         form->setPictureSource(m_pictures.get());
         // Built at the zoom it will be shown at, its pictures fitted once.
         form->setZoom(m_expectedZoom);
-        form->create();
+        create(*form);
     } catch (const FormError& error) {
         reportError(QString::fromStdString(error.what()));
         return false;
@@ -177,8 +238,7 @@ void Application::showMainForm()
         m_mainForm->fitToScreen(m_zoom);
     }
     // Every title bar shows the icon from the window's first frame on.
-    if (m_applicationIcon)
-        setIconFromResource();
+    setIconFromResource();
     m_mainForm->show();
     StartTimeline::mark("main window shown");
 }

@@ -4,9 +4,17 @@
 
 #pragma once
 
+#include "DecodeAhead.h"
+#include "FormDescription.h"
+
 #include <QByteArray>
+#include <QImage>
+#include <QRect>
 #include <QString>
+#include <exception>
+#include <future>
 #include <memory>
+#include <optional>
 
 class QApplication;
 class QScreen;
@@ -14,14 +22,17 @@ class QScreen;
 namespace toolkit {
 
 class Form;
-class PicturePrefetch;
+class PictureFutures;
 
 // What differs between the programs that start on the toolkit: the program,
 // its frame renderer and its tests.
 struct StartOptions {
-    // The main form's class, whose pictures decode while the platform starts;
+    // The main form's class, whose pictures decode while the form is built;
     // empty: they decode when first drawn.
     QString formClass;
+    // Where the icon and the pictures are decoded ahead: on workers, or on
+    // the main thread where the platform has no threads.
+    Threading threading = kPlatformThreading;
     // Whether the application icon is needed: a frame rendered for no screen
     // never shows it.
     bool applicationIcon = true;
@@ -39,8 +50,7 @@ class Application {
 public:
     // Settles the environment for the windowing system (an unusable
     // QT_SCALE_FACTOR is dropped, the default platform set), then starts
-    // decoding the main form's pictures: make it before any other thread
-    // starts.
+    // decoding the application icon: make it before any other thread starts.
     Application(int& argc, char** argv, const StartOptions& options = {});
     ~Application();
 
@@ -68,8 +78,9 @@ public:
     // Shows the main window and processes events until it is closed; the exit code.
     int run();
 
-    // The pictures decoded ahead for the main form; none without a form class.
-    const PicturePrefetch* pictures() const { return m_pictures.get(); }
+    // The pictures decoded ahead for the main form; none without a form
+    // class or before initialize().
+    const PictureFutures* pictures() const { return m_pictures.get(); }
 
     // The exit code of a program that could not start.
     static constexpr int kStartFailed = 1;
@@ -78,6 +89,11 @@ public:
 
 private:
     bool adopt(std::unique_ptr<Form> form);
+    void readMainDescription();
+    // Where the main form's description places the window and how large its client is.
+    std::optional<QRect> designedWindow() const;
+    void startPictures(qreal drawingRatio);
+    void create(Form& form);
     void setIconFromResource();
     double expectedZoom(const QScreen* screen);
     static bool onRealScreen();
@@ -86,8 +102,14 @@ private:
     char** m_argv;
     QByteArray m_program;  // the executable's name, for what is printed before the application object exists
     bool m_scaled = true;
-    bool m_applicationIcon = true;
-    std::unique_ptr<PicturePrefetch> m_pictures;
+    const QString m_formClass;
+    const Threading m_threading;
+    std::future<QImage> m_icon;  // no longer valid once taken
+    // The main form's description, read once the platform is up and taken by
+    // the form; or why it could not be read.
+    std::optional<FormDescription> m_mainDescription;
+    std::exception_ptr m_mainDescriptionError;
+    std::unique_ptr<PictureFutures> m_pictures;
     double m_zoom = 1;          // the window's own zoom asked for, at most 1
     double m_expectedZoom = 1;  // the zoom its screen will fit it to
     std::unique_ptr<QApplication> m_app;

@@ -17,14 +17,15 @@ const QStringList kWindowedEvents{"OnClick"};
 
 } // namespace
 
-MadeComponent makeComponent(Form& form, const ComponentDescription& c, const QMap<QString, FontStyle>& fonts)
+MadeComponent makeComponent(Form& form, const ComponentDescription& c, const QMap<QString, FontStyle>& fonts,
+                            PictureSource* pictures)
 {
     const Properties& p = c.properties;
     const ComponentKind* kind = findComponentKind(c.kind);
     if (!kind)
         p.fail(QString("has the unknown kind '%1'").arg(c.kind));
     MadeComponent made;
-    made.component = kind->make(ComponentSource(form, c, fonts));
+    made.component = kind->make(ComponentSource(form, c, fonts, pictures));
     made.events = p.events(made.component->isWindowed() ? kWindowedEvents : kMouseEvents);
     p.finish();
     return made;

@@ -12,8 +12,8 @@
 namespace toolkit {
 
 ComponentSource::ComponentSource(Form& form, const ComponentDescription& description,
-                                 const QMap<QString, FontStyle>& fonts)
-    : m_form(form), m_description(description), m_fonts(fonts)
+                                 const QMap<QString, FontStyle>& fonts, PictureSource* pictures)
+    : m_form(form), m_description(description), m_fonts(fonts), m_pictures(pictures)
 {
 }
 

@@ -14,19 +14,24 @@
 namespace toolkit {
 
 class Form;
+class PictureSource;
 
 // What a kind reads its component from: the form it joins, the component's
-// description, and the form's font styles. The values are resolved here
+// description, the form's font styles, and where the copies of its pictures
+// decoded ahead come from. The values are resolved here
 // (colour names to colours, style names to styles, picture names to their
 // embedded bytes), and every fault is a FormError naming the component.
 class ComponentSource {
 public:
-    ComponentSource(Form& form, const ComponentDescription& description, const QMap<QString, FontStyle>& fonts);
+    ComponentSource(Form& form, const ComponentDescription& description, const QMap<QString, FontStyle>& fonts,
+                    PictureSource* pictures = nullptr);
 
     Form& form() const { return m_form; }
     const QString& name() const { return m_description.name; }
     const Properties& properties() const { return m_description.properties; }
     QRect bounds() const { return m_description.bounds(); }
+    // The copies decoded ahead for the form; none: the component decodes its own.
+    PictureSource* pictures() const { return m_pictures; }
 
     QString text(const QString& key, const QString& fallback = {}) const;
     // The system colour the key names, or `fallback` (a colour name) when the key is absent.
@@ -42,6 +47,7 @@ private:
     Form& m_form;
     const ComponentDescription& m_description;
     const QMap<QString, FontStyle>& m_fonts;
+    PictureSource* m_pictures;
 };
 
 } // namespace toolkit

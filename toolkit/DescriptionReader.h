@@ -7,8 +7,15 @@
 #include "FormDescription.h"
 
 #include <QByteArray>
+#include <QString>
 
 namespace toolkit {
+
+// Where the description of a form class is embedded in the program.
+inline QString embeddedDescriptionPath(const QString& formClass)
+{
+    return QString(":/forms/%1.json").arg(formClass);
+}
 
 // Reads a component description (JSON): the form's own keys and font
 // styles, and each component's name and kind, names given once. Anything it

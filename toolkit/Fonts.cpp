@@ -21,8 +21,8 @@ namespace {
 constexpr const char* kMessageFace = "Liberation Sans";
 constexpr int kMessagePixelSize = 12;
 constexpr const char* kMessageFontName = "MessageFont";
-// The condensed face that stands for the icon font; the program carries it on
-// Windows, where the signs the other faces lack come from it too.
+// The condensed face that stands for the icon font; where the program carries
+// its faces, the signs the other faces lack come from it too.
 constexpr const char* kCondensedFace = "DejaVu Sans Condensed";
 
 struct Substitute {
@@ -68,8 +68,10 @@ QFont faceAt(const QString& face, int pixelSize)
     font.setPixelSize(pixelSize);
 #ifdef Q_OS_WIN
     font.setHintingPreference(QFont::PreferNoHinting);
+#endif
+#ifdef GOTARIO_CARRIED_FONTS
     // Signs the face lacks (the title's arrow) come from the condensed face
-    // the program carries, not from whichever symbol font a PC has.
+    // the program carries, not from whichever symbol font the system has.
     font.setFamilies({face, kCondensedFace});
 #endif
     return font;
@@ -89,8 +91,8 @@ QString resolvedFace(const QString& name)
     const auto it = resolved.constFind(name);
     if (it != resolved.constEnd())
         return *it;
-#ifdef Q_OS_WIN
-    // Windows always takes the faces the program carries, so that a PC with
+#ifdef GOTARIO_CARRIED_FONTS
+    // The faces the program carries are always taken, so that a system with
     // "Segoe UI" lays the window out as one without it does.
     const QString face = substitutes().value(name).face;
 #else

@@ -7,14 +7,15 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QWidget>
+#include <QtGui/qtguiglobal.h>
 
-#ifndef Q_OS_WIN
+#if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 #endif
 
 namespace toolkit {
 
-#ifndef Q_OS_WIN
+#if QT_CONFIG(xcb)
 namespace {
 
 class DestroyedWindowFilter : public QAbstractNativeEventFilter {
@@ -43,15 +44,15 @@ public:
 
 void watchForeignDestruction()
 {
-#ifdef Q_OS_WIN
-    // Windows lets no other process destroy a window: DestroyWindow works
-    // only on the calling thread's own windows, so there is nothing to watch.
-#else
+#if QT_CONFIG(xcb)
     if (QGuiApplication::platformName() != "xcb")
         return;
     static DestroyedWindowFilter filter;
     qApp->installNativeEventFilter(&filter);
 #endif
+    // Without X there is nothing to watch: Windows lets no other process
+    // destroy a window (DestroyWindow works only on the calling thread's own
+    // windows), nor do Wayland or the browser.
 }
 
 } // namespace toolkit

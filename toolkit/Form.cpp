@@ -9,7 +9,6 @@
 #include "FormAccessible.h"
 #include "FormError.h"
 #include "HandlerCall.h"
-#include "PicturePrefetch.h"
 #include "StartTimeline.h"
 #include "ScreenFit.h"
 #include "StartEnvironment.h"
@@ -84,14 +83,7 @@ void Form::setRequireDerivedFormResource(bool required)
 
 void Form::create()
 {
-    const QString path = QString(":/forms/%1.json").arg(m_className);
-    // Read already, on the pictures' thread, while the platform started.
-    if (m_pictureSource) {
-        if (std::optional<FormDescription> description = m_pictureSource->takeDescription(m_className)) {
-            create(*description, path);
-            return;
-        }
-    }
+    const QString path = embeddedDescriptionPath(m_className);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (g_requireDescription) {
@@ -134,7 +126,7 @@ void Form::build(const FormDescription& description)
     bind(m_onCreate, description.events.value("OnCreate"), "OnCreate", "form '" + m_name + "'");
 
     for (const ComponentDescription& c : description.components) {
-        auto [component, events] = makeComponent(*this, c, description.fonts);
+        auto [component, events] = makeComponent(*this, c, description.fonts, m_pictureSource);
         const QString owner = "component '" + c.name + "'";
         bind(component->onClick, events.value("OnClick"), "OnClick", owner);
         bind(component->onMouseEnter, events.value("OnMouseEnter"), "OnMouseEnter", owner);

@@ -16,7 +16,7 @@
 
 namespace toolkit {
 
-class PicturePrefetch;
+class PictureSource;
 
 // A window built from the component description embedded for its class.
 // It owns its components in creation order, paints the non-windowed ones in
@@ -37,10 +37,10 @@ public:
     // The same from a description already read.
     void create(const FormDescription& description, const QString& source);
 
-    // Where the pictures come from that were decoded ahead for this form;
-    // with none, each picture is decoded when it is first drawn.
-    void setPictureSource(PicturePrefetch* source) { m_pictureSource = source; }
-    PicturePrefetch* pictureSource() const { return m_pictureSource; }
+    // Where the pictures come from that were decoded ahead for this form,
+    // handed to the components it builds; with none, each picture is decoded
+    // when it is first drawn.
+    void setPictureSource(PictureSource* source) { m_pictureSource = source; }
 
     // Whether a form class without a description may still be created, empty.
     static void setRequireDerivedFormResource(bool required);
@@ -150,7 +150,7 @@ private:
     Handler m_onCreate;
     std::vector<std::unique_ptr<Component>> m_components;
     MouseRouter m_router;
-    PicturePrefetch* m_pictureSource = nullptr;
+    PictureSource* m_pictureSource = nullptr;
 };
 
 } // namespace toolkit

@@ -10,14 +10,14 @@
 #include "Form.h"
 #include "FormError.h"
 #include "PictureDecoder.h"
-#include "PicturePrefetch.h"
+#include "PictureSource.h"
 
 #include <QPainter>
 
 namespace toolkit {
 
-Image::Image(Form& form, QString name, QRect bounds)
-    : Component(form, std::move(name), bounds)
+Image::Image(Form& form, QString name, QRect bounds, PictureSource* pictures)
+    : Component(form, std::move(name), bounds), m_pictures(pictures)
 {
 }
 
@@ -25,7 +25,7 @@ REGISTER_COMPONENT_KIND(Image, "TImage", .pictureKey = "picture")
 
 std::unique_ptr<Component> Image::fromDescription(const ComponentSource& source)
 {
-    auto image = std::make_unique<Image>(source.form(), source.name(), source.bounds());
+    auto image = std::make_unique<Image>(source.form(), source.name(), source.bounds(), source.pictures());
     image->setAccessibleInfo(AccessibleInfo::picture());
     // Pictures always keep their proportions here.
     source.properties().ignore({"proportional"});
@@ -52,10 +52,9 @@ QSize Image::drawnSize(qreal ratio) const
     return {size.width, size.height};
 }
 
-std::optional<QImage> Image::prefetchedCopy(QSize drawn) const
+std::optional<QImage> Image::copyDecodedAhead(QSize drawn) const
 {
-    PicturePrefetch* source = form().pictureSource();
-    return source ? source->take(m_resourceName, drawn) : std::nullopt;
+    return m_pictures ? m_pictures->take(m_resourceName, drawn) : std::nullopt;
 }
 
 const QImage& Image::fitted(qreal ratio) const
@@ -65,8 +64,8 @@ const QImage& Image::fitted(qreal ratio) const
     const QSize drawn = drawnSize(ratio);
     if (m_picture.file.isEmpty())
         m_fitted = QImage();
-    else if (std::optional<QImage> prefetched = prefetchedCopy(drawn))
-        m_fitted = std::move(*prefetched);
+    else if (std::optional<QImage> ahead = copyDecodedAhead(drawn))
+        m_fitted = std::move(*ahead);
     else
         m_fitted = decodeFitted(m_picture, drawn, "component '" + name() + "'");
     m_fitted.setDevicePixelRatio(ratio);

@@ -13,14 +13,16 @@
 namespace toolkit {
 
 class ComponentSource;
+class PictureSource;
 
 // A picture in a box: fitted by the fit rule into the box measured in device
 // pixels, top-left, nearest-neighbour, painting nothing in the rest of its
-// box. It holds only the fitted copy, made from the embedded bytes, so a
-// repaint is a copy; a new device-pixel ratio fits it anew.
+// box. It holds only the fitted copy, taken from the picture source it was
+// made with when that decoded it ahead, else made from the embedded bytes, so
+// a repaint is a copy; a new device-pixel ratio fits it anew.
 class Image : public Component {
 public:
-    Image(Form& form, QString name, QRect bounds);
+    Image(Form& form, QString name, QRect bounds, PictureSource* pictures = nullptr);
     // Reads "picture", the embedded picture's resource name.
     static std::unique_ptr<Component> fromDescription(const ComponentSource& source);
 
@@ -41,9 +43,10 @@ public:
     void paint(QPainter& painter) const override;
 
 private:
-    // The copy the form's picture source decoded ahead for this size, if any.
-    std::optional<QImage> prefetchedCopy(QSize drawn) const;
+    // The copy decoded ahead for this size, if any.
+    std::optional<QImage> copyDecodedAhead(QSize drawn) const;
 
+    PictureSource* m_pictures;
     StoredPicture m_picture;
     QString m_resourceName;
     QSize m_pictureSize;
