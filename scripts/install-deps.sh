@@ -11,6 +11,7 @@
 #   install-deps.sh bench    also to run the benchmarks
 #   install-deps.sh asan     also to build with clang's sanitizers and run the fuzzers
 #   install-deps.sh windows  also to cross-build for Windows, package it and test it under Wine
+#   install-deps.sh debian13 also to make the Debian 13 chroot that the program is tested in
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
@@ -29,6 +30,8 @@ asan=(clang libclang-rt-dev)
 # for the installer, and Wine to run the tests.
 windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
          dpkg-dev xz-utils nasm perl nsis wine64 xvfb xdotool imagemagick x11-utils openbox)
+# debootstrap makes the minimal Debian 13 that scripts/debian13.sh tests in.
+debian13=(debootstrap)
 
 wanted=("${build[@]}")
 for group in "$@"; do
@@ -39,7 +42,8 @@ for group in "$@"; do
         bench) wanted+=("${test[@]}" "${bench[@]}") ;;
         asan) wanted+=("${test[@]}" "${asan[@]}") ;;
         windows) wanted+=("${windows[@]}") ;;
-        *) echo "install-deps.sh: unknown group '$group' (build, package, test, bench, asan or windows)" >&2; exit 2 ;;
+        debian13) wanted+=("${debian13[@]}") ;;
+        *) echo "install-deps.sh: unknown group '$group' (build, package, test, bench, asan, windows or debian13)" >&2; exit 2 ;;
     esac
 done
 
