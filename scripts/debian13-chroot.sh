@@ -9,8 +9,8 @@
 # a clean Debian 13) reuse it. Runs COMMAND in it, as root, in this checkout:
 # the checkout is bind-mounted into the chroot at its own path (and so is its
 # git folder when it lies elsewhere, as a worktree's does), so paths, git and
-# CMake's caches mean the same inside and out. /proc, /sys, /dev, /dev/pts and
-# /tmp are mounted for Xvfb, D-Bus and apt, and unmounted again on exit.
+# CMake's caches mean the same inside and out. /proc, /sys, /dev, /dev/pts,
+# /dev/shm and /tmp are mounted for Xvfb, D-Bus and apt, and unmounted again on exit.
 #   debian13-chroot.sh [COMMAND [ARG...]]   an interactive shell without COMMAND
 # GOTARIO_DEBIAN13_ROOT names the chroot's folder
 # (~/.cache/gotario-debian13/root unless given); GOTARIO_DEBIAN13_MIRROR the
@@ -97,6 +97,7 @@ mount_in /proc -t proc proc
 mount_in /sys --bind /sys
 mount_in /dev --bind /dev
 mount_in /dev/pts --bind /dev/pts
+mount_in /dev/shm --bind /dev/shm
 mount_in /tmp --bind /tmp
 mount_in "$checkout" --bind "$checkout"
 git_dir=$(git -C "$checkout" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
