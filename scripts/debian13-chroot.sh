@@ -10,7 +10,8 @@
 # the checkout is bind-mounted into the chroot at its own path (and so is its
 # git folder when it lies elsewhere, as a worktree's does), so paths, git and
 # CMake's caches mean the same inside and out. /proc, /sys, /dev, /dev/pts,
-# /dev/shm and /tmp are mounted for Xvfb, D-Bus and apt, and unmounted again on exit.
+# /dev/shm and /tmp are mounted for Xvfb, D-Bus and apt, and unmounted again
+# on exit.
 #   debian13-chroot.sh [COMMAND [ARG...]]   an interactive shell without COMMAND
 # GOTARIO_DEBIAN13_ROOT names the chroot's folder
 # (~/.cache/gotario-debian13/root unless given); GOTARIO_DEBIAN13_MIRROR the
@@ -106,9 +107,10 @@ if [ -n "$git_dir" ] && [ -d "$git_dir" ] && [[ "$git_dir" != "$checkout"/* ]]; 
 fi
 
 [ $# -gt 0 ] || set -- bash -i
+# A clean environment, but for a release date that was given.
+environment=(HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive
+             PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin)
+[ -z "${SOURCE_DATE_EPOCH:-}" ] || environment+=(SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH")
 status=0
-chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    DEBIAN_FRONTEND=noninteractive SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-}" \
-    /bin/bash -c 'cd "$0" && exec "$@"' "$checkout" "$@" || status=$?
+chroot "$root" /usr/bin/env -i "${environment[@]}" /bin/bash -c 'cd "$0" && exec "$@"' "$checkout" "$@" || status=$?
 exit "$status"
