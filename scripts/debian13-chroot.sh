@@ -48,7 +48,10 @@ if [ ! -e "$root/.gotario-complete" ]; then
         exit 1
     fi
     # A probe first, for a clear sentence when the archive cannot be reached.
-    if ! (exec 3<>"/dev/tcp/$(echo "$mirror" | sed -E 's|^[a-z]+://([^/:]+).*|\1|')/80") 2>/dev/null; then
+    host=$(sed -E 's|^[a-z]+://([^/:]+).*|\1|' <<<"$mirror")
+    port=$(sed -nE 's|^[a-z]+://[^/:]+:([0-9]+).*|\1|p' <<<"$mirror")
+    case "$mirror" in https://*) port=${port:-443} ;; *) port=${port:-80} ;; esac
+    if [[ "$mirror" == http*://* ]] && ! (exec 3<>"/dev/tcp/$host/$port") 2>/dev/null; then
         echo "debian13-chroot.sh: the Debian archive $mirror cannot be reached from this machine, so the" \
              "Debian 13 chroot cannot be made: connect it to the network, or set GOTARIO_DEBIAN13_MIRROR to a" \
              "mirror it reaches." >&2
@@ -56,7 +59,13 @@ if [ ! -e "$root/.gotario-complete" ]; then
     fi
     echo "debian13-chroot.sh: making a minimal Debian 13 in $root (a few minutes, once)"
     partial="$root.partial"
-    rm -rf "$partial"
+    # Never into what an interrupted run left mounted there (the checkout, /dev).
+    if findmnt -rn -o TARGET | grep -qE "^($root|$partial)/"; then
+        echo "debian13-chroot.sh: an earlier run left file systems mounted in $root or $partial;" \
+             "unmount them (findmnt | grep gotario-debian13) before it is made again." >&2
+        exit 1
+    fi
+    rm -rf --one-file-system "$partial"
     if ! debootstrap --variant=minbase trixie "$partial" "$mirror" >"$root.debootstrap.log" 2>&1; then
         echo "debian13-chroot.sh: debootstrap could not make Debian 13 from $mirror; the end of its log" \
              "($root.debootstrap.log):" >&2
@@ -69,7 +78,7 @@ if [ ! -e "$root/.gotario-complete" ]; then
     chmod 755 "$partial/usr/sbin/policy-rc.d"
     # Names resolve inside the chroot as they do here.
     cp -L /etc/resolv.conf "$partial/etc/resolv.conf" 2>/dev/null || true
-    rm -rf "$root"
+    rm -rf --one-file-system "$root"
     mv "$partial" "$root"
     touch "$root/.gotario-complete"
 fi
