@@ -40,9 +40,11 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The libraries come from dpkg-shlibdeps. The layout's metrics rely on these
 # fonts: without them "Lavamanos" runs into its total and the title's arrow
 # reaches under the information icon. Without Qt's Wayland plugin a Wayland
-# desktop without X could not open the window at all.
+# desktop without X could not open the window at all. Liberation 2 is
+# fonts-liberation from Debian 13 on, fonts-liberation2 on Debian 12 (whose
+# fonts-liberation is the older 1.07): one package for both releases.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, fonts-dejavu-extra, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation (>= 1:2) | fonts-liberation2, fonts-dejavu-core, fonts-dejavu-extra, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # The package's copyright file, in the machine-readable format, from the

@@ -11,24 +11,32 @@
 #   install-deps.sh bench    also to run the benchmarks
 #   install-deps.sh asan     also to build with clang's sanitizers and run the fuzzers
 #   install-deps.sh windows  also to cross-build for Windows, package it and test it under Wine
+#   install-deps.sh debian13 also to make the Debian 13 chroot that the program is tested in
 set -euo pipefail
 
+# Liberation 2 is fonts-liberation from Debian 13 on; Debian 12 has it as
+# fonts-liberation2, its fonts-liberation being the older 1.07.
+liberation=fonts-liberation
+[ "$(. /etc/os-release 2>/dev/null && echo "${ID:-}${VERSION_ID:-}")" = debian12 ] && liberation=fonts-liberation2
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
-       librsvg2-bin fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra qt6-wayland)
+       librsvg2-bin "$liberation" fonts-dejavu-core fonts-dejavu-extra qt6-wayland)
 package=(dpkg-dev file binutils git)
 test=(googletest libgtest-dev xvfb xdotool imagemagick x11-xserver-utils x11-utils openbox
       dbus at-spi2-core python3-pyatspi
       orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng weston
       desktop-file-utils appstream reuse lintian "${package[@]}")
 bench=(libbenchmark-dev libjpeg-turbo-progs time file)
-# libclang-rt-dev carries clang's sanitizer runtimes and libFuzzer.
-asan=(clang libclang-rt-dev)
+# libclang-rt-dev carries clang's sanitizer runtimes and libFuzzer; llvm the
+# symboliser that names the functions in their reports.
+asan=(clang libclang-rt-dev llvm)
 # The MinGW-w64 cross compilers (the posix flavour, which has std::thread),
 # MinGW's zlib, what Debian's source packages of the other libraries need to
 # be fetched, unpacked and built (nasm for libjpeg-turbo's SIMD code), NSIS
 # for the installer, and Wine to run the tests.
 windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
          dpkg-dev xz-utils nasm perl nsis wine64 xvfb xdotool imagemagick x11-utils openbox)
+# debootstrap makes the minimal Debian 13 that scripts/debian13.sh tests in.
+debian13=(debootstrap)
 
 wanted=("${build[@]}")
 for group in "$@"; do
@@ -39,7 +47,8 @@ for group in "$@"; do
         bench) wanted+=("${test[@]}" "${bench[@]}") ;;
         asan) wanted+=("${test[@]}" "${asan[@]}") ;;
         windows) wanted+=("${windows[@]}") ;;
-        *) echo "install-deps.sh: unknown group '$group' (build, package, test, bench, asan or windows)" >&2; exit 2 ;;
+        debian13) wanted+=("${debian13[@]}") ;;
+        *) echo "install-deps.sh: unknown group '$group' (build, package, test, bench, asan, windows or debian13)" >&2; exit 2 ;;
     esac
 done
 

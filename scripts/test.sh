@@ -10,16 +10,24 @@
 # and UndefinedBehaviorSanitizer), which also replays the fuzzers' corpus and
 # fuzzes each harness for a minute. Then the Windows build (scripts/windows.sh):
 # its unit and offscreen tests, the real program and its installer under Wine.
-# --linux-only leaves the Windows stage out.
-#   scripts/test.sh [--linux-only]
+# Beside it, the Debian 13 stage (scripts/debian13.sh --test): the build and
+# its tests on the current stable release, in a cached chroot, and the Debian 12
+# package installed and heard there.
+# --linux-only leaves out the Windows and the Debian 13 stages, --no-debian13
+# the Debian 13 stage alone.
+#   scripts/test.sh [--linux-only] [--no-debian13]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 windows=true
-case "${1:-}" in
-    "") ;;
-    --linux-only) windows=false ;;
-    *) echo "test.sh: unknown option '$1' (--linux-only leaves the Windows build and its tests out)" >&2; exit 2 ;;
-esac
+debian13=true
+for option in "$@"; do
+    case "$option" in
+        --linux-only) windows=false debian13=false ;;
+        --no-debian13) debian13=false ;;
+        *) echo "test.sh: unknown option '$option' (--linux-only runs only this machine's Linux builds," \
+                "--no-debian13 leaves the Debian 13 stage out)" >&2; exit 2 ;;
+    esac
+done
 if $windows; then
     scripts/install-deps.sh test asan windows
     # The Windows build's libraries (Qt's the longest by far, when not cached)
@@ -49,10 +57,27 @@ ctest --preset asan -j2 || status=1
 cat build/asan/tests/fuzz/runs/*/summary.txt 2>/dev/null || true
 echo "test.sh: the sanitizer build and its tests took $((SECONDS - started)) s"
 
+if $debian13; then
+    # Beside the wait for the Windows libraries, which build at the lowest
+    # priority; its log is printed once it ends.
+    scripts/install-deps.sh debian13
+    debian13_started=$SECONDS
+    scripts/debian13.sh --test >build/debian13.log 2>&1 &
+    debian13_stage=$!
+fi
+
 if $windows; then
     started=$SECONDS
     wait_background_job || echo "test.sh: building the Windows libraries failed (build/windows-thirdparty.log); trying again"
     GOTARIO_HOST_BUILD=build/test scripts/windows.sh --test || status=1
     echo "test.sh: the Windows build and its tests took $((SECONDS - started)) s"
+fi
+
+if $debian13; then
+    debian13_status=0
+    wait "$debian13_stage" || debian13_status=$?
+    cat build/debian13.log
+    [ "$debian13_status" -eq 0 ] || status=1
+    echo "test.sh: the Debian 13 stage took $((SECONDS - debian13_started)) s"
 fi
 exit "$status"

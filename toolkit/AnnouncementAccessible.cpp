@@ -13,6 +13,8 @@
 #include <QWindow>
 #include <utility>
 
+#include <chrono>
+
 namespace toolkit {
 
 namespace {
@@ -39,6 +41,23 @@ public:
         return *m_interface;
     }
 
+    // Hides the notification a while after its last sentence. A screen
+    // reader that reads its events from a queue, and may be busy for a
+    // moment (with a window that has just opened, say), drops a showing
+    // that a hiding of the same object follows before it gets there: so the
+    // hiding comes when the sentence has long been read, as a notification
+    // on screen would fade.
+    void withdrawLater()
+    {
+        if (!m_withdrawal) {
+            m_withdrawal = new QTimer(this);
+            m_withdrawal->setSingleShot(true);
+            m_withdrawal->setInterval(withdrawalDelay);
+            connect(m_withdrawal, &QTimer::timeout, this, [this] { interface().withdraw(); });
+        }
+        m_withdrawal->start();
+    }
+
     void sayOnFirstActivation(const QString& sentence)
     {
         m_opening = sentence;
@@ -62,9 +81,12 @@ protected:
     }
 
 private:
+    static constexpr std::chrono::milliseconds withdrawalDelay{5000};
+
     AnnouncementAccessible* m_interface = nullptr;  // owned by Qt's registry once registered
     QAccessible::Id m_id = 0;
     QString m_opening;
+    QTimer* m_withdrawal = nullptr;
 };
 
 AnnouncementPresenter& presenter()
@@ -87,11 +109,23 @@ AnnouncementAccessible::AnnouncementAccessible(Form& form) : m_form(form) {}
 void AnnouncementAccessible::announce(const QString& sentence)
 {
     m_sentence = sentence;
-    m_showing = true;
     QAccessibleEvent named(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt's own announcement, which screen readers speak once wherever the
+    // focus is; the notification then stays hidden, or they would speak the
+    // sentence a second time as it shows.
+    QAccessibleAnnouncementEvent told(this, sentence);
+    QAccessible::updateAccessibility(&told);
+#else
+    // Hidden first when it still shows the last sentence: a screen reader
+    // that reads its events from a queue drops the hiding as outdated by the
+    // showing that follows it, and speaks the new sentence.
+    withdraw();
+    m_showing = true;
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#endif
 }
 
 void AnnouncementAccessible::withdraw()
@@ -139,14 +173,8 @@ void announceToScreenReader(Form& form, const QString& sentence)
     }
     if (!QAccessible::isActive())
         return;
-    AnnouncementAccessible& announcement = announcementOf(form);
-    announcement.announce(sentence);
-    // It shows only for the moment it takes to be told.
-    QPointer<Form> guard(&form);
-    QTimer::singleShot(0, &announcerOf(form), [guard] {
-        if (guard)
-            announcementOf(*guard).withdraw();
-    });
+    announcementOf(form).announce(sentence);
+    announcerOf(form).withdrawLater();
 }
 
 void setAnnouncementPresenter(AnnouncementPresenter presenter)

@@ -15,17 +15,19 @@ namespace toolkit {
 class Form;
 
 // A sentence a form tells a running screen reader at once, with nothing
-// drawn: the form's accessible notification, which shows for a moment with
-// the sentence as its name. Screen readers on AT-SPI speak a notification the
-// moment it shows, wherever the focus is and however often it comes; they
-// drop name changes of text away from the focus, and read a level's changes
-// only as a percentage and at most every few seconds. It has no extent, so
-// reviewing the window by what is on screen never meets it.
+// drawn: the form's accessible notification, which shows for a few seconds
+// with the sentence as its name (where Qt has announcements, it stays hidden
+// and announces the sentence instead). Screen readers on AT-SPI speak a
+// notification the moment it shows, wherever the focus is and however often
+// it comes; they drop name changes of text away from the focus, and read a
+// level's changes only as a percentage and at most every few seconds. It has
+// no extent, so reviewing the window by what is on screen never meets it.
 class AnnouncementAccessible : public LeafAccessible {
 public:
     explicit AnnouncementAccessible(Form& form);
 
-    // Shows with the sentence as its name, and tells the screen reader so.
+    // Shows with the sentence as its name, and tells the screen reader so;
+    // or announces it, where Qt can.
     void announce(const QString& sentence);
     // Hides again, its sentence kept: a screen reader may still be reading it.
     void withdraw();

@@ -130,14 +130,19 @@ def stop_all():
             pass
 
 
-def use_key(mark_text, key_name, expected, seconds=30):
-    """Presses a key and waits for Orca to say `expected`; prints how long it took."""
+def use_key(mark_text, key_name, expected, seconds=30, once=True):
+    """Presses a key and waits for Orca to say `expected`; prints how long it
+    took. With `once`, checks too that it is not said again a moment later."""
     mark = len(utterances())
     pressed = now_of_day()
     key(key_name)
     heard = wait_said(mark, expected, seconds)
     if check(f"after {mark_text} Orca says '{expected}'", heard is not None, f"it said {said_since(mark)}"):
         print(f"       said {heard[0] - pressed:.2f} s after the key")
+        if once:
+            time.sleep(1.5)
+            times = sum(expected in text for text in said_since(mark))
+            check("...once", times == 1, f"it said it {times} times: {said_since(mark)}")
     return mark
 
 
@@ -182,7 +187,7 @@ def uses_named(pid):
         for frame in (app.get_child_at_index(j) for j in range(app.get_child_count())):
             for c in (frame.get_child_at_index(k) for k in range(frame.get_child_count())):
                 named = re.fullmatch(r"(.+): usar \d+ litros?, tecla (\d+)", c.get_name() or "")
-                if named and c.get_role_name() == "push button":
+                if named and c.get_role() == Atspi.Role.PUSH_BUTTON:
                     keyed[int(named[2])] = named[1]
     return [keyed[k] for k in sorted(keyed)]
 
@@ -190,8 +195,11 @@ def uses_named(pid):
 def run():
     start("openbox", ["openbox"])
     start("screen-reader", ["orca", "-u", prefs, f"--debug-file={log_path}"])
-    # Its first start builds GStreamer's plug-in registry: slow.
-    if not check("the screen reader starts", wait_for(lambda: log_has("Startup complete"), 180)):
+    # Its first start builds GStreamer's plug-in registry: slow. The last
+    # line of its start differs between versions: "Startup complete" until
+    # Orca 46, then the start of its event loop.
+    if not check("the screen reader starts",
+                 wait_for(lambda: log_has("Startup complete") or log_has("Starting Atspi main event loop"), 180)):
         return
     env = dict(os.environ, QT_QPA_PLATFORM="xcb")
     env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
@@ -229,7 +237,8 @@ def run():
     use_key("key 2", "2", "Ducha: 65 litros. Quedan 585 litros.")
     use_key("a car", "4", "Auto: 200 litros. Quedan 385 litros.")
     use_key("a second car", "4", "Auto: 400 litros. Quedan 185 litros.")
-    refusal = use_key("a third car", "4", "No hay agua suficiente")
+    # The alert's text may be read as its title and again as its label.
+    refusal = use_key("a third car", "4", "No hay agua suficiente", once=False)
     # The box takes the focus; its OK closes it, and the window has it back.
     wait_said(refusal, "OK", 15)
     back = len(utterances())
@@ -252,7 +261,7 @@ def run():
     # Back to the focused Reiniciar, whose press restores the tank.
     key("Escape")
     time.sleep(0.5)
-    use_key("a restart", "space", "quedan 650 litros")
+    use_key("a restart", "space", "Tanque lleno: quedan 650 litros")
 
     everything = [text for _, text in utterances()]
     check("the tank is never told as a percentage",

@@ -62,7 +62,8 @@ def by_name(node, name):
 
 
 def role(node):
-    return node.get_role_name()
+    """The role by its value: its name differs between versions of AT-SPI."""
+    return node.get_role()
 
 
 window_x, window_y = int(sys.argv[1]), int(sys.argv[2])
@@ -87,26 +88,32 @@ app = find_app("gotario")
 check("the program is on the accessibility bus", app is not None)
 if app is None:
     sys.exit(1)
-frames = [c for c in children(app) if role(c) == "frame"]
+frames = [c for c in children(app) if role(c) == Atspi.Role.FRAME]
 check("its window is a frame named Gotario", [f.get_name() for f in frames] == ["Gotario"])
 frame = frames[0]
 
+IMAGE, LABEL, BUTTON, HEADING = Atspi.Role.IMAGE, Atspi.Role.LABEL, Atspi.Role.PUSH_BUTTON, Atspi.Role.HEADING
 expected = [
-    ("Dibujo de una casa con cocina, lavadero y baño, un árbol y un auto", "image"),
-    ("Tanque: quedan 650 litros", "label"), ("Reiniciar", "push button"),
-    ("Dibujo del tanque de agua de la casa", "image"),
-    ("Concientización sobre el consumo del agua.", "heading"),
-    ("Información, tecla I", "push button"), ("Créditos", "push button"),
+    ("Dibujo de una casa con cocina, lavadero y baño, un árbol y un auto", IMAGE),
+    ("Tanque: quedan 650 litros", LABEL), ("Reiniciar", BUTTON),
+    ("Dibujo del tanque de agua de la casa", IMAGE),
+    ("Concientización sobre el consumo del agua.", HEADING),
+    ("Información, tecla I", BUTTON), ("Créditos", BUTTON),
 ]
 for i, (_, name, _, _) in enumerate(uses):
-    expected += [(f"{name}: 0 litros", "label"), (button_name(i), "push button")]
+    expected += [(f"{name}: 0 litros", LABEL), (button_name(i), BUTTON)]
 names = {c.get_name(): c for c in children(frame)}
 for name, wanted in expected:
     node = names.get(name)
-    check(f"'{name}' is there as {wanted}", node is not None and role(node) == wanted)
+    check(f"'{name}' is there as {wanted.value_nick}", node is not None and role(node) == wanted)
 
 check("a row of the table is read once, by its total", not any(name in names for _, name, _, _ in uses))
-notifications = [c for c in children(frame) if role(c) == "notification"]
+notifications = [c for c in children(frame) if role(c) == Atspi.Role.NOTIFICATION]
+# The opening help may still show on it, for the few seconds a notification lasts.
+for _ in range(100):
+    if not notifications or not notifications[0].get_state_set().contains(Atspi.StateType.SHOWING):
+        break
+    pump(0.1)
 check("the window has one notification, not showing",
       len(notifications) == 1 and not notifications[0].get_state_set().contains(Atspi.StateType.SHOWING))
 
@@ -128,9 +135,14 @@ told = []
 
 
 def on_event(event):
+    """What the program tells, whichever way its Qt tells it: as the
+    notification shows, or as an announcement of its own."""
     source = event.source
+    if event.type.startswith("object:announcement"):
+        told.append(event.any_data)
+        return
     if event.type.startswith("object:state-changed:showing") and source is not None \
-            and source.get_role_name() == "notification":
+            and source.get_role() == Atspi.Role.NOTIFICATION:
         if event.detail1:
             told.append(source.get_name())
         return
@@ -142,6 +154,7 @@ listener.register("object:property-change:accessible-name")
 listener.register("object:property-change:accessible-value")
 listener.register("object:value-changed")
 listener.register("object:state-changed:showing")
+listener.register("object:announcement")
 pump(0.5)
 events.clear()
 ducha = names[button_of["ducha"]]
@@ -160,7 +173,7 @@ check("a name change came for the total, name and value changes for the tank",
               and s == "Tanque: quedan 585 litros" for kind, s in events))
 check("...and for nothing else but the notification",
       changed <= {"Ducha: 65 litros", "Tanque: quedan 585 litros", "Ducha: 65 litros. Quedan 585 litros."})
-check("the notification showed, telling the new total and the liters left",
+check("the notification told the new total and the liters left",
       told == ["Ducha: 65 litros. Quedan 585 litros."], f"{told}")
 
 # A press the tank cannot supply is refused with an alert.
@@ -173,7 +186,7 @@ check("two cars are told, the refused third is not",
       told == ["Auto: 200 litros. Quedan 385 litros.", "Auto: 400 litros. Quedan 185 litros."], f"{told}")
 alert = None
 for _ in range(50):
-    alerts = [c for c in children(app) if role(c) == "alert"]
+    alerts = [c for c in children(app) if role(c) == Atspi.Role.ALERT]
     if alerts:
         alert = alerts[0]
         break
@@ -189,7 +202,7 @@ if alert is not None:
                 walk(c, depth + 1)
     walk(alert)
     check("...that says No hay agua suficiente", "No hay agua suficiente" in texts)
-    ok = [c for c in children(alert) if role(c) == "push button"]
+    ok = [c for c in children(alert) if role(c) == Atspi.Role.PUSH_BUTTON]
     if ok:
         Atspi.Action.do_action(ok[0], 0)
         pump(0.5)

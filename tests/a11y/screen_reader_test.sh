@@ -27,7 +27,8 @@ if pgrep -x -u "$(id -u)" orca >/dev/null; then
     exit 77
 fi
 
-rm -rf "$work/home" "$work/run" "$work/prefs"
+# A clean log too: an old one would tell of a screen reader that has long stopped.
+rm -rf "$work/home" "$work/run" "$work/prefs" "$work/screen-reader.log"
 mkdir -p "$work/home/.config" "$work/run" "$work/prefs" "$work/cache"
 chmod 700 "$work/run"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \

@@ -79,11 +79,11 @@ def boxes():
 
 def state(app):
     """The totals and the liters left, as a screen reader reads them."""
-    frame = next(c for c in children(app) if c.get_role_name() == "frame")
+    frame = next(c for c in children(app) if c.get_role() == Atspi.Role.FRAME)
     totals, left = {}, None
     for c in children(frame):
         # The notification only repeats, for a moment, what the totals and the tank say.
-        if c.get_role_name() == "notification":
+        if c.get_role() == Atspi.Role.NOTIFICATION:
             continue
         name = c.get_name() or ""
         use, _, rest = name.partition(": ")
@@ -98,9 +98,9 @@ def uses_of(app):
     """The window's uses and their liters, as its buttons name them:
     "Ducha: usar 65 litros, tecla 2"."""
     uses = {}
-    for c in (c for f in children(app) if f.get_role_name() == "frame" for c in children(f)):
+    for c in (c for f in children(app) if f.get_role() == Atspi.Role.FRAME for c in children(f)):
         named = re.fullmatch(r"(.+): usar (\d+) litros?(, tecla \d+)?", c.get_name() or "")
-        if named and c.get_role_name() == "push button":
+        if named and c.get_role() == Atspi.Role.PUSH_BUTTON:
             uses[named[1]] = int(named[2])
     return uses
 

@@ -97,7 +97,9 @@ check "its section is education" is "$(field Section)" education
 check "its maintainer has a name and an address" grep -qE '^[^<]+ <[^@>]+@[^>]+>$' <<<"$(field Maintainer)"
 check "its description has a summary and a long text" test "$(field Description | wc -l)" -ge 3
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-for package in fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra qt6-wayland libqt6widgets6 libc6; do
+check "it depends on Liberation 2, under its name on Debian 13 or on Debian 12" \
+    grep -qx ' *fonts-liberation (>= 1:2) | fonts-liberation2' <<<"$(field Depends | tr ',' '\n')"
+for package in fonts-dejavu-core fonts-dejavu-extra qt6-wayland libqt6widgets6 libc6; do
     check "it depends on $package" grep -qx "$package" <<<"$depends"
 done
 
