@@ -9,9 +9,9 @@
 #include "Fonts.h"
 #include "ForeignDestruction.h"
 #include "Form.h"
+#include "FormBuilder.h"
 #include "FormError.h"
 #include "PicturePrefetch.h"
-#include "ScreenFit.h"
 #include "ShowMessage.h"
 #include "StartEnvironment.h"
 #include "StartTimeline.h"
@@ -23,17 +23,16 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
-#include <cmath>
 #include <cstdio>
 
 namespace toolkit {
 
 namespace {
 
-QByteArray programOf(int argc, char** argv)
+QByteArray programOf(int argc, char** argv, const QByteArray& named)
 {
     if (argc < 1 || !argv || !argv[0])
-        return "gotario";
+        return named;
     const QByteArray path(argv[0]);
     return path.mid(path.lastIndexOf('/') + 1);
 }
@@ -41,10 +40,10 @@ QByteArray programOf(int argc, char** argv)
 } // namespace
 
 Application::Application(int& argc, char** argv, const StartOptions& options)
-    : m_argc(argc), m_argv(argv), m_program(programOf(argc, argv)), m_applicationIcon(options.applicationIcon)
+    : m_argc(argc), m_argv(argv), m_program(programOf(argc, argv, options.programName)), m_applicationIcon(options.applicationIcon)
 {
     StartTimeline::mark("application object");
-    m_zoom = takeScaleFactor(m_program);
+    m_askedZoom = takeScaleFactor(m_program);
     if (!options.defaultPlatform.isEmpty() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", options.defaultPlatform);
     if (!options.desktopFileName.isEmpty())
@@ -86,14 +85,9 @@ void Application::initialize()
         m_app = std::make_unique<QApplication>(m_argc, m_argv);
     }
     StartTimeline::mark("platform started");
-    // The screen is known now: the pictures decode for its device-pixel
-    // ratio while the rest starts.
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen && screen->depth() < kLeastColourDepth)
         endOnScreenTooFewColours(m_program, screen->depth());
-    m_expectedZoom = expectedZoom(screen);
-    if (m_pictures)
-        m_pictures->setDevicePixelRatio((screen ? screen->devicePixelRatio() : 1.0) * m_expectedZoom);
     watchForeignDestruction();
     registerEmbeddedFonts();
     // One look everywhere, independent of the desktop's theme.
@@ -101,24 +95,6 @@ void Application::initialize()
     QApplication::setPalette(lightPalette());
     QApplication::setFont(messageFont());
     StartTimeline::mark("style, palette and font set");
-}
-
-double Application::expectedZoom(const QScreen* screen)
-{
-    // The zoom the window will be fitted to its screen at, so that the
-    // pictures are decoded once, for it. Its frame is not known yet: a
-    // screen that holds the window only without its frame gets a second fit.
-    if (!screen || !onRealScreen())
-        return m_zoom;
-    const std::optional<QRect> designed = m_pictures ? m_pictures->designedWindow() : std::nullopt;
-    if (!designed)
-        return m_zoom;
-    const qreal ratio = screen->devicePixelRatio();
-    const QPoint wanted(static_cast<int>(std::lround(designed->x() / ratio)),
-                        static_cast<int>(std::lround(designed->y() / ratio)));
-    return fitWindow(designed->size(), {}, usableArea(screen->availableGeometry(), ratio), wanted, m_zoom,
-                     kSmallestZoom / ratio)
-        .zoom;
 }
 
 bool Application::onRealScreen()
@@ -140,13 +116,26 @@ void Application::setIconFromResource()
     }
 }
 
+void Application::build(Form& form)
+{
+    const std::optional<FormDescription> description = FormBuilder::readEmbedded(form.className(), m_pictures.get());
+    if (!description)
+        return;
+    // The one place the zoom is decided: from where and how large the
+    // description lays the window out, and the screen there.
+    form.placement().decide(description->position, description->clientSize, m_askedZoom, onRealScreen());
+    // The pictures are decoded for the ratio the window draws at.
+    form.setPictureSource(m_pictures.get());
+    if (m_pictures && !m_mainForm)
+        m_pictures->setDevicePixelRatio(form.drawingRatio());
+    // Built at the zoom it will be shown at, its pictures fitted once.
+    form.create(*description, FormBuilder::embeddedPath(form.className()));
+}
+
 bool Application::adopt(std::unique_ptr<Form> form)
 {
     try {
-        form->setPictureSource(m_pictures.get());
-        // Built at the zoom it will be shown at, its pictures fitted once.
-        form->setZoom(m_expectedZoom);
-        form->create();
+        build(*form);
     } catch (const FormError& error) {
         reportError(QString::fromStdString(error.what()));
         return false;
@@ -167,15 +156,7 @@ void Application::showMainForm()
 {
     if (!m_mainForm)
         return;
-    if (!onRealScreen()) {
-        // A frame rendered for no screen keeps its designed size.
-        const qreal ratio = m_mainForm->devicePixelRatioF();
-        const QPoint designed = m_mainForm->designedPosition();
-        m_mainForm->move(QPoint(static_cast<int>(std::lround(designed.x() / ratio)),
-                                static_cast<int>(std::lround(designed.y() / ratio))));
-    } else {
-        m_mainForm->fitToScreen(m_zoom);
-    }
+    m_mainForm->placement().place();
     // Every title bar shows the icon from the window's first frame on.
     if (m_applicationIcon)
         setIconFromResource();

@@ -9,7 +9,6 @@
 #include <memory>
 
 class QApplication;
-class QScreen;
 
 namespace toolkit {
 
@@ -29,6 +28,9 @@ struct StartOptions {
     QByteArray defaultPlatform;
     // The desktop entry the windows belong to (the app id on Wayland).
     QString desktopFileName;
+    // The program's name in what is printed before the application object
+    // exists, when the command line gives none.
+    QByteArray programName;
 };
 
 // The application object: its settings, its connection to the windowing
@@ -63,6 +65,11 @@ public:
         return false;
     }
 
+    // Builds a form as the main window is built: its description read, its
+    // zoom decided for the screen it opens on, its pictures told the ratio
+    // it draws at, then its components made. FormError when it cannot be.
+    void build(Form& form);
+
     // Shows the main window at its designed place, with the application icon.
     void showMainForm();
     // Shows the main window and processes events until it is closed; the exit code.
@@ -79,7 +86,6 @@ public:
 private:
     bool adopt(std::unique_ptr<Form> form);
     void setIconFromResource();
-    double expectedZoom(const QScreen* screen);
     static bool onRealScreen();
 
     int& m_argc;
@@ -88,8 +94,7 @@ private:
     bool m_scaled = true;
     bool m_applicationIcon = true;
     std::unique_ptr<PicturePrefetch> m_pictures;
-    double m_zoom = 1;          // the window's own zoom asked for, at most 1
-    double m_expectedZoom = 1;  // the zoom its screen will fit it to
+    double m_askedZoom = 1;  // the window's own zoom asked for, at most 1
     std::unique_ptr<QApplication> m_app;
     std::unique_ptr<Form> m_mainForm;
 };
