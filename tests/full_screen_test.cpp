@@ -32,6 +32,13 @@ protected:
     {
         if (event->type() == QEvent::Paint)
             witness();
+        // The window has its full-screen size: its pictures were fitted for
+        // it before, while the old frame was still on the screen.
+        if (event->type() == QEvent::Resize && m_form.isFullScreen()) {
+            const double zoom = toolkit::fillWindow(m_form.designedSize(), m_form.size()).zoom;
+            if (!picturesFittedFor(m_form.devicePixelRatioF() * zoom))
+                fault("full-screen size reached before its pictures were fitted");
+        }
         return false;
     }
 
@@ -56,13 +63,19 @@ private:
         if (credits.geometry() != m_form.viewport().placed(m_form.component<toolkit::Button>("btnCreditos").bounds()))
             fault("a paint with the buttons where another zoom puts them");
         // A picture not yet fitted for the ratio painted at is decoded inside the paint.
+        if (!picturesFittedFor(m_form.drawingRatio()))
+            fault("a paint whose pictures were not fitted for its ratio");
+    }
+
+    // Whether every picture has its copy for a drawing ratio: asking for it decodes nothing.
+    bool picturesFittedFor(qreal ratio) const
+    {
         const int decoded = toolkit::decodedPictureCount();
         for (const auto& c : m_form.components()) {
             if (const auto* image = dynamic_cast<const toolkit::Image*>(c.get()))
-                image->fitted(m_form.drawingRatio());
+                image->fitted(ratio);
         }
-        if (toolkit::decodedPictureCount() != decoded)
-            fault("a paint whose pictures were not fitted for its ratio");
+        return toolkit::decodedPictureCount() == decoded;
     }
 
     toolkit::Form& m_form;

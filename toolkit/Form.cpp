@@ -61,7 +61,9 @@ Form::Form(QString className)
     : m_className(std::move(className))
     , m_router([this](int x, int y) { return hitTest(x, y); },
                QGuiApplication::styleHints()->mouseDoubleClickInterval())
-    , m_placement(*this, [this](const Viewport& viewport) { viewportChanged(viewport); })
+    , m_placement(
+          *this, [this](const Viewport& viewport) { preparePictures(viewport); },
+          [this](const Viewport& viewport) { viewportChanged(viewport); })
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
@@ -105,10 +107,7 @@ void Form::create(const FormDescription& description, const QString& source)
     }
     // Every picture is fitted now, so that one that does not decode stops the
     // start instead of leaving an empty box.
-    for (const auto& c : m_components) {
-        if (c->holdsPicture())
-            c->preparePicture(drawingRatio());
-    }
+    preparePictures(viewport());
     placeWindowedComponents();
     StartTimeline::mark("form: built, its pictures taken");
     if (built.onCreate)
@@ -135,15 +134,20 @@ void Form::updateLogical(const QRegion& logical)
     update(viewport().toWindow(logical));
 }
 
-void Form::viewportChanged(const Viewport& viewport)
+void Form::preparePictures(const Viewport& viewport) const
 {
-    // What the new viewport shows is made before anything is painted at it:
-    // the pictures fitted for its drawing ratio and the buttons placed.
     const qreal ratio = devicePixelRatioF() * viewport.zoom();
     for (const auto& c : m_components) {
         if (c->holdsPicture())
             c->preparePicture(ratio);
     }
+}
+
+void Form::viewportChanged(const Viewport& viewport)
+{
+    // What the new viewport shows is made before anything is painted at it:
+    // the pictures fitted for its drawing ratio and the buttons placed.
+    preparePictures(viewport);
     placeWindowedComponents();
     update();
 }

@@ -112,6 +112,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void preparePictures(const Viewport& viewport) const;
     void viewportChanged(const Viewport& viewport);
     void placeWindowedComponents();
     void pointerMayHaveMoved();

@@ -35,8 +35,8 @@ constexpr int kLongestHoldMs = 500;
 
 } // namespace
 
-ScreenPlacement::ScreenPlacement(QWidget& window, std::function<void(const Viewport&)> apply)
-    : m_window(window), m_apply(std::move(apply))
+ScreenPlacement::ScreenPlacement(QWidget& window, ViewportHandler prepare, ViewportHandler apply)
+    : m_window(window), m_prepare(std::move(prepare)), m_apply(std::move(apply))
 {
     m_window.installEventFilter(this);
     m_holdLimit.setSingleShot(true);
@@ -94,7 +94,8 @@ void ScreenPlacement::setViewport(const Viewport& viewport)
 
 void ScreenPlacement::refit(QPoint wanted)
 {
-    if (m_window.isFullScreen() || m_window.isMaximized())
+    // Full screen, maximised or on the way to either, the window is not fitted.
+    if (m_requested || m_window.isFullScreen() || m_window.isMaximized())
         return;
     QWindow* handle = m_window.windowHandle();
     const QScreen* screen = handle && m_window.isVisible() ? handle->screen() : screenAtOrPrimary(wanted);
@@ -127,34 +128,78 @@ void ScreenPlacement::followScreen()
 
 void ScreenPlacement::toggleFullScreen()
 {
-    if (!m_window.isFullScreen())
+    const bool entering = !m_window.isFullScreen();
+    if (entering) {
+        m_windowedViewport = m_viewport;
+        m_leftMaximised = m_window.isMaximized();
+    }
+    const Viewport target = entering ? fullScreenViewport() : m_windowedViewport;
+    // The window is made ready for its new state before it asks for it:
+    // while the pictures are fitted, the old frame stays on the screen,
+    // instead of a window the window manager has already resized.
+    m_prepare(target);
+    // On the way the platform may pass through other states (X11 takes a
+    // maximised window to normal before full screen): they are not the
+    // window's, which settles once it has its new size.
+    m_requested = true;
+    holdPaintingUntilResized(entering ? screenSize() : QSize());
+    if (entering)
         m_window.showFullScreen();
     else if (m_leftMaximised)
         m_window.showMaximized();
     else
         m_window.showNormal();
+    setViewport(target);
+    if (!m_holding)
+        settle();
+}
+
+QSize ScreenPlacement::screenSize() const
+{
+    const QScreen* screen = m_window.windowHandle() ? m_window.windowHandle()->screen() : nullptr;
+    return screen ? screen->geometry().size() : QSize();
+}
+
+Viewport ScreenPlacement::fullScreenViewport() const
+{
+    // The window may learn its new size only after its new state: full
+    // screen, it is its screen's size.
+    const QSize screen = screenSize();
+    return filling(screen.isEmpty() ? m_window.size() : screen);
+}
+
+Viewport ScreenPlacement::filling(QSize window) const
+{
+    const ContentFit fill = fillWindow(m_designedSize, window);
+    return Viewport(fill.zoom, fill.origin);
 }
 
 void ScreenPlacement::stateChanged(Qt::WindowStates old)
 {
-    // F11 and the window manager's own full-screen request both come here.
+    if (m_requested)
+        return;
+    // The window manager's own full-screen requests.
     const bool was = old & Qt::WindowFullScreen;
     const bool is = m_window.isFullScreen();
     if (is && !was) {
         m_windowedViewport = m_viewport;
         m_leftMaximised = old & Qt::WindowMaximized;
-        // The window learns its new size only after its new state: full
-        // screen, it is its screen's size. Pictures and buttons are made
-        // for that size now, while the old frame is still on the screen.
-        const QScreen* screen = m_window.windowHandle() ? m_window.windowHandle()->screen() : nullptr;
-        const QSize full = screen ? screen->geometry().size() : m_window.size();
-        holdPaintingUntilResized(full);
-        const ContentFit fill = fillWindow(m_designedSize, full);
-        setViewport(Viewport(fill.zoom, fill.origin));
+        holdPaintingUntilResized(screenSize());
+        setViewport(fullScreenViewport());
     } else if (!is && was) {
         holdPaintingUntilResized({});
         setViewport(m_windowedViewport);
     }
+}
+
+void ScreenPlacement::settle()
+{
+    m_requested = false;
+    // The state the window ended in, whichever was asked for.
+    if (m_window.isFullScreen())
+        setViewport(filling(m_window.size()));
+    else
+        setViewport(m_windowedViewport);
 }
 
 void ScreenPlacement::holdPaintingUntilResized(QSize size)
@@ -171,10 +216,8 @@ void ScreenPlacement::resized()
 {
     // Full screen, the content follows the window's size; otherwise a
     // resized or maximised window moves and stretches nothing.
-    if (m_window.isFullScreen()) {
-        const ContentFit fill = fillWindow(m_designedSize, m_window.size());
-        setViewport(Viewport(fill.zoom, fill.origin));
-    }
+    if (m_window.isFullScreen())
+        setViewport(filling(m_window.size()));
     if (m_holding && (m_holdUntil.isEmpty() || m_window.size() == m_holdUntil))
         releasePainting();
 }
@@ -185,6 +228,8 @@ void ScreenPlacement::releasePainting()
         return;
     m_holding = false;
     m_holdLimit.stop();
+    if (m_requested)
+        settle();
     m_window.setUpdatesEnabled(true);
 }
 

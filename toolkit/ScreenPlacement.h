@@ -28,14 +28,18 @@ namespace toolkit {
 // window manager frames it or it moves to another screen, and takes it to
 // full screen and back to exactly the state it left: normal, maximised, or
 // fitted at its zoom. What the window draws it leaves to the window, which
-// it tells of each new viewport before anything is painted at it. The fit's
-// arithmetic is ScreenFit's.
+// it asks to prepare a viewport (its pictures fitted) before the window asks
+// for the state that brings it, and tells of each new viewport before
+// anything is painted at it. The fit's arithmetic is ScreenFit's.
 class ScreenPlacement : public QObject {
     Q_OBJECT
 public:
-    // `apply` takes a new viewport: it fits the pictures and places the
-    // windowed components for it, and repaints.
-    ScreenPlacement(QWidget& window, std::function<void(const Viewport&)> apply);
+    using ViewportHandler = std::function<void(const Viewport&)>;
+    // `prepare` makes ready what the window shows at a viewport, drawing
+    // nothing (its pictures fitted for the drawing ratio); `apply` takes a
+    // new viewport: prepares it, places the windowed components for it,
+    // and repaints.
+    ScreenPlacement(QWidget& window, ViewportHandler prepare, ViewportHandler apply);
 
     // Where the window opens, in its screen's device pixels (before the
     // platform's scaling), and its client size in logical pixels; the
@@ -65,15 +69,21 @@ protected:
 
 private:
     void setViewport(const Viewport& viewport);
+    QSize screenSize() const;
+    Viewport fullScreenViewport() const;
+    // The designed window as large as a window of that size holds it, centred.
+    Viewport filling(QSize window) const;
     void refit(QPoint wanted);
     void followScreen();
     void stateChanged(Qt::WindowStates old);
+    void settle();
     void holdPaintingUntilResized(QSize size);
     void resized();
     void releasePainting();
 
     QWidget& m_window;
-    std::function<void(const Viewport&)> m_apply;
+    ViewportHandler m_prepare;
+    ViewportHandler m_apply;
     QPoint m_designedPosition;
     QSize m_designedSize;
     Viewport m_viewport;
@@ -86,6 +96,7 @@ private:
     // The state full screen left, to return to.
     Viewport m_windowedViewport;
     bool m_leftMaximised = false;
+    bool m_requested = false;    // a state asked for by toggleFullScreen, until the window has its size
     // Between a change of state and the size it brings, the old frame stays
     // on the screen: nothing is painted until the window has its new size.
     bool m_holding = false;
