@@ -32,12 +32,14 @@ protected:
     {
         if (event->type() == QEvent::Paint)
             witness();
-        // The window has its full-screen size: its pictures were fitted for
-        // it before, while the old frame was still on the screen.
-        if (event->type() == QEvent::Resize && m_form.isFullScreen()) {
-            const double zoom = toolkit::fillWindow(m_form.designedSize(), m_form.size()).zoom;
+        // The platform has been asked for full screen, or the window has its
+        // full-screen size: its pictures were fitted for it before, while the
+        // old frame was still on the screen.
+        if ((event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize) && m_form.isFullScreen()) {
+            const QSize full = event->type() == QEvent::Resize ? m_form.size() : m_form.screen()->geometry().size();
+            const double zoom = toolkit::fillWindow(m_form.designedSize(), full).zoom;
             if (!picturesFittedFor(m_form.devicePixelRatioF() * zoom))
-                fault("full-screen size reached before its pictures were fitted");
+                fault("full screen asked for or reached before its pictures were fitted");
         }
         return false;
     }
