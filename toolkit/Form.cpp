@@ -7,15 +7,11 @@
 #include "FormAccessible.h"
 #include "FormBuilder.h"
 #include "FormError.h"
-#include "HandlerCall.h"
 #include "StartTimeline.h"
 #include "SystemColors.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScreen>
@@ -27,23 +23,6 @@
 namespace toolkit {
 
 namespace {
-
-MouseRouter::Button buttonOf(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton: return MouseRouter::Button::Left;
-    case Qt::RightButton: return MouseRouter::Button::Right;
-    case Qt::MiddleButton: return MouseRouter::Button::Middle;
-    default: return MouseRouter::Button::None;
-    }
-}
-
-MouseRouter::Message messageOf(MouseRouter::Message::Kind kind, const QPointF& position,
-                               Qt::MouseButton button, quint64 timestamp)
-{
-    return {kind, static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())),
-            buttonOf(button), static_cast<long long>(timestamp)};
-}
 
 // A font drawn `zoom` times as large, in the unit it was given in.
 QFont zoomedFont(QFont font, qreal zoom)
@@ -165,40 +144,15 @@ void Form::placeWindowedComponents()
     }
 }
 
-bool Form::eventFilter(QObject* watched, QEvent* event)
-{
-    // The pointer came onto a windowed component: the painted ones no longer have it.
-    if (event->type() == QEvent::Enter && watched != this)
-        route({MouseRouter::Message::Kind::LeftWindow});
-    return QWidget::eventFilter(watched, event);
-}
-
 void Form::registerKey(int key, const QString& component)
 {
-    m_keys.insert(key, component);
+    m_keys.bind(key, component);
 }
 
 void Form::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F11 || (event->key() == Qt::Key_Escape && isFullScreen())) {
-        event->accept();
-        if (!event->isAutoRepeat())
-            m_placement.toggleFullScreen();
-        return;
-    }
-    // Keys the focused button leaves alone come here. A key clicks its
-    // component once however long it is held, and never with Ctrl or Alt.
-    const Qt::KeyboardModifiers others = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    const auto it = m_keys.constFind(event->key());
-    if (it == m_keys.constEnd() || others != Qt::NoModifier) {
+    if (!m_keys.press(*event, *this))
         QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    if (event->isAutoRepeat())
-        return;
-    if (Component* c = findComponent(*it))
-        c->click();
 }
 
 void Form::registerHandler(const QString& name, Handler handler)
@@ -220,27 +174,6 @@ void Form::failMissing(const QString& name) const
                         .arg(m_className, name).toStdString());
 }
 
-int Form::hitTest(int x, int y) const
-{
-    for (int i = static_cast<int>(m_components.size()) - 1; i >= 0; --i) {
-        const Component& c = *m_components[i];
-        if (!c.isWindowed() && c.isVisible() && c.isEnabled() && c.hitBounds().contains(x, y))
-            return i;
-    }
-    return MouseRouter::kNone;
-}
-
-void Form::route(const MouseRouter::Message& message)
-{
-    for (const MouseRouter::Event& event : m_router.handle(message)) {
-        Component& c = *m_components[event.component];
-        Handler& handler = event.kind == MouseRouter::Event::Kind::Enter   ? c.onMouseEnter
-                         : event.kind == MouseRouter::Event::Kind::Leave ? c.onMouseLeave
-                                                                         : c.onClick;
-        callHandler(handler, c);
-    }
-}
-
 void Form::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -254,67 +187,6 @@ void Form::paintEvent(QPaintEvent* event)
         if (!c->isWindowed() && c->isVisible() && event->region().intersects(toWindow(c->bounds())))
             c->paint(painter);
     }
-}
-
-void Form::routeAt(MouseRouter::Message::Kind kind, const QPointF& windowPosition, Qt::MouseButton button,
-                   quint64 timestamp)
-{
-    route(messageOf(kind, fromWindow(windowPosition), button, timestamp));
-}
-
-void Form::mouseMoveEvent(QMouseEvent* e)
-{
-    routeAt(MouseRouter::Message::Kind::Move, e->position(), Qt::NoButton, e->timestamp());
-}
-
-void Form::mousePressEvent(QMouseEvent* e)
-{
-    routeAt(MouseRouter::Message::Kind::Press, e->position(), e->button(), e->timestamp());
-}
-
-void Form::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    // The router tells single from double presses itself, from their times and places.
-    mousePressEvent(e);
-}
-
-void Form::mouseReleaseEvent(QMouseEvent* e)
-{
-    routeAt(MouseRouter::Message::Kind::Release, e->position(), e->button(), e->timestamp());
-}
-
-void Form::wheelEvent(QWheelEvent* e)
-{
-    routeAt(MouseRouter::Message::Kind::Wheel, e->position(), Qt::NoButton, e->timestamp());
-}
-
-void Form::leaveEvent(QEvent*)
-{
-    // A box opening over a still pointer is not the pointer leaving: what it
-    // hovers stays hovered until the box closes and unblocks the form.
-    if (rect().contains(mapFromGlobal(QCursor::pos())))
-        return;
-    route({MouseRouter::Message::Kind::LeftWindow});
-}
-
-bool Form::event(QEvent* event)
-{
-    // A modal box that blocked the form has closed, whoever opened it.
-    if (event->type() == QEvent::WindowUnblocked)
-        pointerMayHaveMoved();
-    return QWidget::event(event);
-}
-
-void Form::pointerMayHaveMoved()
-{
-    // The pointer may have moved while the box was open: the form learns
-    // where it is now, and what it left is left only if it really did.
-    const QPoint global = QCursor::pos();
-    const QPoint local = mapFromGlobal(global);
-    if (rect().contains(local) && !childAt(local))  // on the form itself, not on one of its buttons
-        routeAt(MouseRouter::Message::Kind::Move, local, Qt::NoButton, 0);
-    else
-        route({MouseRouter::Message::Kind::LeftWindow});
 }
 
 void Form::showEvent(QShowEvent* event)

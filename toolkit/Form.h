@@ -6,6 +6,7 @@
 
 #include "Component.h"
 #include "FormDescription.h"
+#include "FormKeys.h"
 #include "MouseRouter.h"
 #include "ScreenPlacement.h"
 #include "Sender.h"
@@ -126,7 +127,7 @@ private:
     QString m_name;
     QHash<const Component*, QFont> m_designedFonts;  // of the windowed components, before any zoom
     QHash<QString, Handler> m_handlers;
-    QHash<int, QString> m_keys;
+    FormKeys m_keys;
     std::vector<std::unique_ptr<Component>> m_components;
     MouseRouter m_router;
     PicturePrefetch* m_pictureSource = nullptr;
