@@ -12,6 +12,7 @@ int main(int argc, char** argv)
     // On Wayland the window's app id: docks and task switchers find the
     // desktop entry, and its icon, by it.
     options.desktopFileName = QStringLiteral(GOTARIO_APP_ID);
+    options.programName = QByteArrayLiteral("gotario");
     // The toolkit's own sentences, as the program says them.
     toolkit::setUserTexts(textosDelPrograma());
     const auto application = toolkit::startApplication(argc, argv, Form1, options);

@@ -9,6 +9,7 @@
 #include "Shape.h"
 #include "ShowMessage.h"
 #include "TForm1.h"
+#include "TestApplication.h"
 
 #include <QImage>
 #include <cmath>
@@ -48,7 +49,7 @@ protected:
     {
         toolkit::setMessagePresenter([this](const QString& text) { messages << text; });
         form = std::make_unique<TForm1>();
-        form->create();
+        testApplication().build(*form);
         form->show();
         driver = std::make_unique<SceneDriver>(*form);
     }

@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -30,8 +31,10 @@ public:
             component<toolkit::Label>("lblUno").setCaption("cambiado");
             throw std::runtime_error("la prueba falla a propósito");
         });
+        registerHandler("lblUnoLeave", [this](toolkit::Sender&) { ++leaves; });
     }
     int clicks = 0;
+    int leaves = 0;
 };
 
 // Once the error box is up, checks its text and presses one of its buttons.
@@ -70,6 +73,29 @@ TEST(EscapedError, OkGoesOnWithWhatTheHandlerHadChanged)
     driver.click({15, 15});
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(form.clicks, 2);
+}
+
+// The error box ends as every modal box does: the form, unblocked, looks
+// for the pointer, which left the label while the box was open.
+TEST(EscapedError, APointerThatLeftWhileTheBoxWasOpenLeavesTheLabelWhenItCloses)
+{
+    TThrowing form;
+    form.create();
+    form.show();
+    SceneDriver driver(form);
+    QCursor::setPos(form.mapToGlobal(QPoint(15, 15)));
+    QApplication::processEvents();
+    QString shown;
+    QTimer::singleShot(10, [&] {
+        QCursor::setPos(form.mapToGlobal(QPoint(150, 80)));
+        pressInErrorBox(QMessageBox::Ok, &shown);
+    });
+    testing::internal::CaptureStderr();
+    driver.click({15, 15});
+    testing::internal::GetCapturedStderr();
+    QApplication::processEvents();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(form.leaves, 1);
 }
 
 TEST(EscapedError, AbortEndsTheRunWithANonZeroStatus)

@@ -4,10 +4,21 @@
 
 // The main of the test programs that need a windowing system: Qt's offscreen
 // platform unless another is asked for, set up exactly as the program is.
-#include "Application.h"
+#include "TestApplication.h"
 #include "TextosDelPrograma.h"
 
 #include <gtest/gtest.h>
+
+namespace {
+
+toolkit::Application* g_application = nullptr;
+
+} // namespace
+
+toolkit::Application& testApplication()
+{
+    return *g_application;
+}
 
 int main(int argc, char** argv)
 {
@@ -19,5 +30,6 @@ int main(int argc, char** argv)
     application.setRequireDerivedFormResource(true);
     application.setScaled(true);
     application.initialize();
+    g_application = &application;
     return RUN_ALL_TESTS();
 }

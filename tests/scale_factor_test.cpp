@@ -49,7 +49,6 @@ TEST(ScaleFactor, QtKeepsWhatItPaintsRightAndTheWindowTakesTheRestAsItsZoom)
         const double zoom = toolkit::takeScaleFactor("gotario");
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_DOUBLE_EQ(zoom, c.zoom) << c.value;
-        EXPECT_DOUBLE_EQ(toolkit::askedZoom(), c.zoom) << c.value;
         if (c.leftToQt)
             EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), QByteArray(c.leftToQt)) << c.value;
         else

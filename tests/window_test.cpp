@@ -8,6 +8,8 @@
 #include "Button.h"
 #include "Image.h"
 #include "ScreenFit.h"
+#include "ScreenPlacement.h"
+#include "Viewport.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -232,7 +234,7 @@ TEST_F(WindowTest, AZoomedGaugeLeavesNoRowOfTheTankBodyAboveIt)
     for (const toolkit::ContentFit& z : zooms) {
         // Only as large as the tank needs: the rest of the screen is not looked at.
         form->resize(z.origin.x() + static_cast<int>(1150 * z.zoom), z.origin.y() + static_cast<int>(330 * z.zoom));
-        form->setZoom(z.zoom, z.origin);
+        form->placement().setViewport(toolkit::Viewport(z.zoom, z.origin));
         const qreal dpr = form->devicePixelRatioF();
         const auto device = [&](QPointF logical) { return form->toWindow(logical) * dpr; };
         // The gauge's columns that lie wholly inside its scaled rectangle,

@@ -6,37 +6,33 @@
 #include "EmbeddedFonts.h"
 
 #include "ApplicationIcon.h"
-#include "DescriptionReader.h"
 #include "Fonts.h"
 #include "ForeignDestruction.h"
 #include "Form.h"
+#include "FormBuilder.h"
 #include "FormError.h"
 #include "PictureFutures.h"
-#include "ScreenFit.h"
 #include "ShowMessage.h"
 #include "StartEnvironment.h"
 #include "StartTimeline.h"
 #include "SystemColors.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <QResource>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
-#include <cmath>
 #include <cstdio>
-#include <utility>
 
 namespace toolkit {
 
 namespace {
 
-QByteArray programOf(int argc, char** argv)
+QByteArray programOf(int argc, char** argv, const QByteArray& named)
 {
     if (argc < 1 || !argv || !argv[0])
-        return "gotario";
+        return named;
     const QByteArray path(argv[0]);
     return path.mid(path.lastIndexOf('/') + 1);
 }
@@ -46,12 +42,12 @@ QByteArray programOf(int argc, char** argv)
 Application::Application(int& argc, char** argv, const StartOptions& options)
     : m_argc(argc)
     , m_argv(argv)
-    , m_program(programOf(argc, argv))
+    , m_program(programOf(argc, argv, options.programName))
     , m_formClass(options.formClass)
     , m_threading(options.threading)
 {
     StartTimeline::mark("application object");
-    m_zoom = takeScaleFactor(m_program);
+    m_askedZoom = takeScaleFactor(m_program);
     if (!options.defaultPlatform.isEmpty() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", options.defaultPlatform);
     if (!options.desktopFileName.isEmpty())
@@ -99,11 +95,6 @@ void Application::initialize()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen && screen->depth() < kLeastColourDepth)
         endOnScreenTooFewColours(m_program, screen->depth());
-    readMainDescription();
-    m_expectedZoom = expectedZoom(screen);
-    // The screen and the zoom are known now: the pictures decode for them
-    // while the rest starts and the window is built.
-    startPictures((screen ? screen->devicePixelRatio() : 1.0) * m_expectedZoom);
     watchForeignDestruction();
     registerEmbeddedFonts();
     // One look everywhere, independent of the desktop's theme.
@@ -113,77 +104,10 @@ void Application::initialize()
     StartTimeline::mark("style, palette and font set");
 }
 
-double Application::expectedZoom(const QScreen* screen)
-{
-    // The zoom the window will be fitted to its screen at, so that the
-    // pictures are decoded once, for it. Its frame is not known yet: a
-    // screen that holds the window only without its frame gets a second fit.
-    if (!screen || !onRealScreen())
-        return m_zoom;
-    const std::optional<QRect> designed = designedWindow();
-    if (!designed)
-        return m_zoom;
-    const qreal ratio = screen->devicePixelRatio();
-    const QPoint wanted(static_cast<int>(std::lround(designed->x() / ratio)),
-                        static_cast<int>(std::lround(designed->y() / ratio)));
-    return fitWindow(designed->size(), {}, usableArea(screen->availableGeometry(), ratio), wanted, m_zoom,
-                     kSmallestZoom / ratio)
-        .zoom;
-}
-
 bool Application::onRealScreen()
 {
     // The offscreen platform's screen is a pretence of 800 x 600.
     return QGuiApplication::platformName() != "offscreen" && QGuiApplication::platformName() != "minimal";
-}
-
-// The main form's description, read where the form class is known: the
-// window's designed place and size decide the zoom, and so the size of every
-// picture decoded ahead, before the form is built from the same description.
-void Application::readMainDescription()
-{
-    if (m_formClass.isEmpty())
-        return;
-    const QString path = embeddedDescriptionPath(m_formClass);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;  // the form says what is missing when it is built
-    try {
-        m_mainDescription = readDescription(file.readAll(), path);
-    } catch (...) {
-        m_mainDescriptionError = std::current_exception();  // reported when the form is built
-    }
-    StartTimeline::mark("main form's description read");
-}
-
-std::optional<QRect> Application::designedWindow() const
-{
-    if (!m_mainDescription)
-        return std::nullopt;
-    return QRect(m_mainDescription->position, m_mainDescription->clientSize);
-}
-
-void Application::startPictures(qreal drawingRatio)
-{
-    if (!m_mainDescription)
-        return;
-    m_pictures = std::make_unique<PictureFutures>(*m_mainDescription, drawingRatio, m_threading);
-    StartTimeline::mark("pictures started");
-}
-
-// The main form is built from the description read for it; any other form
-// reads its own.
-void Application::create(Form& form)
-{
-    if (form.className() != m_formClass || (!m_mainDescription && !m_mainDescriptionError)) {
-        form.create();
-        return;
-    }
-    if (m_mainDescriptionError)
-        std::rethrow_exception(std::exchange(m_mainDescriptionError, nullptr));
-    const FormDescription description = std::move(*m_mainDescription);
-    m_mainDescription.reset();
-    form.create(description, embeddedDescriptionPath(m_formClass));
 }
 
 void Application::setIconFromResource()
@@ -201,13 +125,30 @@ void Application::setIconFromResource()
     }
 }
 
+void Application::build(Form& form)
+{
+    const std::optional<FormDescription> description = FormBuilder::readEmbedded(form.className());
+    if (!description)
+        return;
+    // The one place the zoom is decided: from where and how large the
+    // description lays the window out, and the screen there.
+    form.placement().decide(description->position, description->clientSize, m_askedZoom, onRealScreen());
+    // The main form's pictures decode for the ratio the window draws at,
+    // from the same description, while its components are made (libjpeg
+    // reads the environment: not before the platform has settled it).
+    if (!m_mainForm && !m_pictures && form.className() == m_formClass) {
+        m_pictures = std::make_unique<PictureFutures>(*description, form.drawingRatio(), m_threading);
+        StartTimeline::mark("pictures started");
+        form.setPictureSource(m_pictures.get());
+    }
+    // Built at the zoom it will be shown at, its pictures fitted once.
+    form.create(*description, FormBuilder::embeddedPath(form.className()));
+}
+
 bool Application::adopt(std::unique_ptr<Form> form)
 {
     try {
-        form->setPictureSource(m_pictures.get());
-        // Built at the zoom it will be shown at, its pictures fitted once.
-        form->setZoom(m_expectedZoom);
-        create(*form);
+        build(*form);
     } catch (const FormError& error) {
         reportError(QString::fromStdString(error.what()));
         return false;
@@ -228,15 +169,7 @@ void Application::showMainForm()
 {
     if (!m_mainForm)
         return;
-    if (!onRealScreen()) {
-        // A frame rendered for no screen keeps its designed size.
-        const qreal ratio = m_mainForm->devicePixelRatioF();
-        const QPoint designed = m_mainForm->designedPosition();
-        m_mainForm->move(QPoint(static_cast<int>(std::lround(designed.x() / ratio)),
-                                static_cast<int>(std::lround(designed.y() / ratio))));
-    } else {
-        m_mainForm->fitToScreen(m_zoom);
-    }
+    m_mainForm->placement().place();
     // Every title bar shows the icon from the window's first frame on.
     setIconFromResource();
     m_mainForm->show();

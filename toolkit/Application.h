@@ -5,19 +5,14 @@
 #pragma once
 
 #include "DecodeAhead.h"
-#include "FormDescription.h"
 
 #include <QByteArray>
 #include <QImage>
-#include <QRect>
 #include <QString>
-#include <exception>
 #include <future>
 #include <memory>
-#include <optional>
 
 class QApplication;
-class QScreen;
 
 namespace toolkit {
 
@@ -30,16 +25,19 @@ struct StartOptions {
     // The main form's class, whose pictures decode while the form is built;
     // empty: they decode when first drawn.
     QString formClass;
-    // Where the icon and the pictures are decoded ahead: on workers, or on
-    // the main thread where the platform has no threads.
-    Threading threading = kPlatformThreading;
     // Whether the application icon is needed: a frame rendered for no screen
     // never shows it.
     bool applicationIcon = true;
+    // Where the icon and the pictures are decoded ahead: on workers, or on
+    // the main thread where the platform has no threads.
+    Threading threading = kPlatformThreading;
     // The platform used when QT_QPA_PLATFORM names none; empty: the system's.
     QByteArray defaultPlatform;
     // The desktop entry the windows belong to (the app id on Wayland).
     QString desktopFileName;
+    // The program's name in what is printed before the application object
+    // exists, when the command line gives none.
+    QByteArray programName;
 };
 
 // The application object: its settings, its connection to the windowing
@@ -73,13 +71,19 @@ public:
         return false;
     }
 
+    // Builds a form as the main window is built: its description read, its
+    // zoom decided for the screen it opens on, the main form's pictures
+    // started for the ratio it draws at, then its components made.
+    // FormError when it cannot be.
+    void build(Form& form);
+
     // Shows the main window at its designed place, with the application icon.
     void showMainForm();
     // Shows the main window and processes events until it is closed; the exit code.
     int run();
 
     // The pictures decoded ahead for the main form; none without a form
-    // class or before initialize().
+    // class or before it is built.
     const PictureFutures* pictures() const { return m_pictures.get(); }
 
     // The exit code of a program that could not start.
@@ -89,13 +93,7 @@ public:
 
 private:
     bool adopt(std::unique_ptr<Form> form);
-    void readMainDescription();
-    // Where the main form's description places the window and how large its client is.
-    std::optional<QRect> designedWindow() const;
-    void startPictures(qreal drawingRatio);
-    void create(Form& form);
     void setIconFromResource();
-    double expectedZoom(const QScreen* screen);
     static bool onRealScreen();
 
     int& m_argc;
@@ -105,13 +103,8 @@ private:
     const QString m_formClass;
     const Threading m_threading;
     std::future<QImage> m_icon;  // no longer valid once taken
-    // The main form's description, read once the platform is up and taken by
-    // the form; or why it could not be read.
-    std::optional<FormDescription> m_mainDescription;
-    std::exception_ptr m_mainDescriptionError;
     std::unique_ptr<PictureFutures> m_pictures;
-    double m_zoom = 1;          // the window's own zoom asked for, at most 1
-    double m_expectedZoom = 1;  // the zoom its screen will fit it to
+    double m_askedZoom = 1;  // the window's own zoom asked for, at most 1
     std::unique_ptr<QApplication> m_app;
     std::unique_ptr<Form> m_mainForm;
 };

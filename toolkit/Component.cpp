@@ -8,6 +8,8 @@
 #include "Form.h"
 #include "HandlerCall.h"
 
+#include <QWidget>
+
 namespace toolkit {
 
 AccessibleInfo AccessibleInfo::button(QString name, QString description)
@@ -71,6 +73,24 @@ void Component::setBounds(const QRect& bounds)
         return;
     const QRect old = std::exchange(m_bounds, bounds);
     m_form.updateLogical(QRegion(old) | QRegion(bounds));
+}
+
+void Component::setVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    if (QWidget* widget = childWidget())
+        widget->setVisible(visible);
+    else
+        m_form.updateLogical(m_bounds);
+}
+
+void Component::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    if (QWidget* widget = childWidget())
+        widget->setEnabled(enabled);
 }
 
 void Component::setAccessibleInfo(const AccessibleInfo& info)

@@ -17,7 +17,7 @@ namespace toolkit {
 class Form;
 
 // What a screen reader is told of a component. The form says nothing of the
-// hidden ones; a level is a value out of its maximum (a tank's liters left).
+// hidden ones; a level is a value out of its maximum (a battery's charge).
 struct AccessibleInfo {
     enum class Role { Hidden, Button, Text, Heading, Picture, Level };
     Role role = Role::Hidden;
@@ -30,19 +30,20 @@ struct AccessibleInfo {
 
     // `description` is what it does beyond its name ("key 2").
     static AccessibleInfo button(QString name, QString description = {});
-    // Text read out by `name` ("Shower: 65 liters") that shows `shown` ("65").
+    // Text read out by `name` ("Score: 12 points") that shows `shown` ("12").
     static AccessibleInfo text(QString name, QString shown);
     static AccessibleInfo heading(QString name);
     static AccessibleInfo picture(QString name = {});
-    // `value` reads `level` out of `maximum` as words ("340 liters").
+    // `value` reads `level` out of `maximum` as words ("40 percent").
     static AccessibleInfo levelOf(QString name, int level, int maximum, QString value);
 };
 
 // What every component of a form shares: a name, a rectangle in the form's
-// logical (96-DPI) pixels, and the event slots a description binds. The form
-// asks each what it is (windowed, holding a picture, taking the focus) and
-// never its class. Non-windowed components are painted by their form in
-// creation order.
+// logical (96-DPI) pixels, whether it is visible and enabled, and the event
+// slots a description binds. The form asks each what it is (windowed,
+// holding a picture, taking the focus) and never its class. Non-windowed
+// components are painted by their form in creation order; a hidden one is
+// neither painted nor hit, a disabled one is painted but takes no mouse.
 class Component : public Sender {
 public:
     Component(Form& form, QString name, QRect bounds);
@@ -54,6 +55,13 @@ public:
     QRect bounds() const { return m_bounds; }
     // Where the component takes the mouse: its rectangle, unless it says otherwise.
     virtual QRect hitBounds() const { return m_bounds; }
+
+    // Both hold for a new component. A windowed component's widget follows
+    // them; a painted one is repainted when its visibility changes.
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
 
     // Windowed components are real child widgets above everything painted;
     // they take their own mouse and keys, and the form does not paint them.
@@ -98,6 +106,8 @@ private:
     Form& m_form;
     QString m_name;
     QRect m_bounds;
+    bool m_visible = true;
+    bool m_enabled = true;
     int m_tabOrder = -1;
     AccessibleInfo m_accessible;
     QRect m_accessibleExtent;

@@ -73,7 +73,8 @@ QAccessible::Role ComponentAccessible::role() const
 QAccessible::State ComponentAccessible::state() const
 {
     QAccessible::State state;
-    state.invisible = !m_component.form().isVisible();
+    state.invisible = !m_component.form().isVisible() || !m_component.isVisible();
+    state.disabled = !m_component.isEnabled();
     state.readOnly = m_component.accessibleInfo().role != Role::Button;
     return state;
 }

@@ -4,8 +4,6 @@
 
 #include "ShowMessage.h"
 
-#include "Form.h"
-
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -62,9 +60,8 @@ void ShowMessage(const QString& text)
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain button: the style would add a stock picture
+    // Closing, it unblocks the windows it blocked, which then learn where the pointer is.
     box.exec();
-    if (auto* form = qobject_cast<Form*>(owner))
-        form->messageClosed();
 }
 
 } // namespace toolkit

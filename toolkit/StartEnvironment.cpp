@@ -16,7 +16,6 @@ namespace toolkit {
 namespace {
 
 QtMessageHandler g_previous = nullptr;
-double g_askedZoom = 1;
 QByteArray g_program;
 
 void onStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -40,7 +39,9 @@ void say(const QString& sentence)
     std::fputs(sentence.toLocal8Bit().constData(), stderr);
 }
 
-double scaleFactorAsZoom(const QByteArray& program)
+} // namespace
+
+double takeScaleFactor(const QByteArray& program)
 {
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         return 1;
@@ -67,18 +68,6 @@ double scaleFactorAsZoom(const QByteArray& program)
     return factor;
 }
 
-} // namespace
-
-double askedZoom()
-{
-    return g_askedZoom;
-}
-
-double takeScaleFactor(const QByteArray& program)
-{
-    g_askedZoom = scaleFactorAsZoom(program);
-    return g_askedZoom;
-}
 
 void endOnScreenTooFewColours(const QByteArray& program, int depth)
 {

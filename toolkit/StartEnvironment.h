@@ -20,9 +20,8 @@ namespace toolkit {
 // and is fitted to the screen. Each change but a zoom below 1 is said in
 // the user texts' line on standard error. Call it before any other thread runs: it
 // changes the environment. `program` names the program in what is printed.
+// The application object keeps the zoom and gives it to its forms' placement.
 double takeScaleFactor(const QByteArray& program);
-// The zoom the last takeScaleFactor returned: every form starts at it.
-double askedZoom();
 
 inline constexpr double kSmallestScale = 0.25;
 inline constexpr double kLargestScaleFactor = 8;

@@ -9,8 +9,8 @@
 # kept free at the bottom. The framed window must lie wholly on the screen,
 # keep the designed aspect, and answer a click at the scaled centre of each
 # use, of the information icon and of both buttons as it does at full size;
-# F11 fills the screen; and on a desktop of two screens it refits to the one
-# it is moved to.
+# F11 fills the screen, Escape returns to the window as it was, maximised or
+# fitted; and on a desktop of two screens it refits to the one it is moved to.
 #   screens.sh PATH/TO/gotario PATH/TO/gotario-render
 set -uo pipefail
 
@@ -180,6 +180,25 @@ for screen in 1400x1000 1024x768 1024x600 800x600; do
         xdotool key Escape; sleep 1
         read_geometry
         check "Escape returns to the window as it was" [ "$client_w,$client_h" = "1169,583" ]
+        # Maximised by a double click on its title bar, full screen, and back:
+        # maximised again, its content where it was.
+        xdotool mousemove $((client_x + client_w / 2)) $((client_y - frame_t / 2)) click --repeat 2 --delay 100 1
+        sleep 1; settle
+        maximised="$client_x,$client_y,$client_w,$client_h"
+        check "a double click on the title bar maximises the window ($maximised)" [ "$client_w" -gt 1169 ]
+        xdotool key F11; sleep 1
+        xdotool key Escape; sleep 1; settle
+        check "Escape returns a maximised window to maximised ($client_x,$client_y,$client_w,$client_h)" \
+            [ "$client_x,$client_y,$client_w,$client_h" = "$maximised" ]
+        zoom=1 origin_x=0 origin_y=0
+        click_at 494 443
+        check "maximised again, the shower answers where it was drawn" near "$(gauge_rows)" 8 2
+    elif [ "$screen" = 1024x768 ]; then
+        fitted="$client_x,$client_y,$client_w,$client_h"
+        xdotool windowfocus --sync "$window" 2>/dev/null; xdotool key F11; sleep 1
+        xdotool key Escape; sleep 1; settle
+        check "F11 and Escape return the window to the same fit ($client_x,$client_y,$client_w,$client_h)" \
+            [ "$client_x,$client_y,$client_w,$client_h" = "$fitted" ]
     fi
     stop_program
     stop_all

@@ -1,0 +1,263 @@
+// SPDX-FileCopyrightText: 2026 The Gotario developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ScreenPlacement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace toolkit {
+
+namespace {
+
+QMargins frameMarginsOf(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+const QScreen* screenAtOrPrimary(QPoint position)
+{
+    const QScreen* screen = QGuiApplication::screenAt(position);
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// However long the window manager takes to give a new state its size, the
+// window is painted again after this.
+constexpr int kLongestHoldMs = 500;
+
+} // namespace
+
+ScreenPlacement::ScreenPlacement(QWidget& window, ViewportHandler prepare, ViewportHandler apply)
+    : m_window(window), m_prepare(std::move(prepare)), m_apply(std::move(apply))
+{
+    m_window.installEventFilter(this);
+    m_holdLimit.setSingleShot(true);
+    m_holdLimit.setInterval(kLongestHoldMs);
+    connect(&m_holdLimit, &QTimer::timeout, this, &ScreenPlacement::releasePainting);
+}
+
+void ScreenPlacement::setDesignedWindow(QPoint position, QSize clientSize)
+{
+    m_designedPosition = position;
+    m_designedSize = clientSize;
+    m_window.resize(zoomedSize(clientSize, m_viewport.zoom()));
+}
+
+void ScreenPlacement::decide(QPoint designedPosition, QSize designedSize, double largestZoom, bool fitToScreen)
+{
+    m_designedPosition = designedPosition;
+    m_designedSize = designedSize;
+    m_largestZoom = largestZoom;
+    m_decided = true;
+    // The designed position is in device pixels; the platform's scaling
+    // would otherwise move the window with the DPI.
+    const QScreen* screen = screenAtOrPrimary(designedPosition);
+    const double ratio = screen ? screen->devicePixelRatio() : 1.0;
+    const QPoint wanted = toLogicalPixels(designedPosition, ratio);
+    const QScreen* area = screenAtOrPrimary(wanted);
+    m_fitsScreen = fitToScreen && area;
+    if (m_fitsScreen) {
+        // The frame is not known before the window manager has framed the
+        // window: taken as none now, and the fit made again once it is known.
+        m_fittedFrame = {};
+        m_decidedFit = fitWindow(designedSize, m_fittedFrame, usableArea(area->availableGeometry(), ratio), wanted,
+                                 largestZoom, kSmallestZoom / ratio);
+    } else {
+        m_decidedFit = {largestZoom, zoomedSize(designedSize, largestZoom), wanted};
+    }
+    setViewport(Viewport(m_decidedFit.zoom));
+}
+
+void ScreenPlacement::place()
+{
+    if (!m_decided)
+        return;
+    m_window.resize(m_decidedFit.clientSize);
+    m_window.move(m_decidedFit.position);
+}
+
+void ScreenPlacement::setViewport(const Viewport& viewport)
+{
+    if (viewport == m_viewport)
+        return;
+    m_viewport = viewport;
+    m_apply(m_viewport);
+}
+
+void ScreenPlacement::refit(QPoint wanted)
+{
+    // Full screen, maximised or on the way to either, the window is not fitted.
+    if (m_requested || m_window.isFullScreen() || m_window.isMaximized())
+        return;
+    QWindow* handle = m_window.windowHandle();
+    const QScreen* screen = handle && m_window.isVisible() ? handle->screen() : screenAtOrPrimary(wanted);
+    if (!screen)
+        return;
+    m_fittedFrame = m_window.isVisible() ? frameMarginsOf(m_window) : QMargins();
+    // However small the screen, the window is drawn at least at a quarter
+    // of its designed size in the screen's own pixels.
+    const double ratio = screen->devicePixelRatio();
+    const WindowFit fit = fitWindow(m_designedSize, m_fittedFrame, usableArea(screen->availableGeometry(), ratio),
+                                    wanted, m_largestZoom, kSmallestZoom / ratio);
+    setViewport(Viewport(fit.zoom));
+    if (m_window.size() != fit.clientSize)
+        m_window.resize(fit.clientSize);
+    if (m_window.pos() != fit.position)
+        m_window.move(fit.position);
+}
+
+void ScreenPlacement::followScreen()
+{
+    QWindow* handle = m_window.windowHandle();
+    if (!handle || handle == m_followedWindow)
+        return;
+    m_followedWindow = handle;
+    connect(handle, &QWindow::screenChanged, this, [this] {
+        if (m_fitsScreen)
+            refit(m_window.pos());
+    });
+}
+
+void ScreenPlacement::toggleFullScreen()
+{
+    const bool entering = !m_window.isFullScreen();
+    if (entering) {
+        m_windowedViewport = m_viewport;
+        m_leftMaximised = m_window.isMaximized();
+    }
+    const Viewport target = entering ? fullScreenViewport() : m_windowedViewport;
+    // The window is made ready for its new state before it asks for it:
+    // while the pictures are fitted, the old frame stays on the screen,
+    // instead of a window the window manager has already resized.
+    m_prepare(target);
+    // On the way the platform may pass through other states (X11 takes a
+    // maximised window to normal before full screen): they are not the
+    // window's, which settles once it has its new size.
+    m_requested = true;
+    holdPaintingUntilResized(entering ? screenSize() : QSize());
+    if (entering)
+        m_window.showFullScreen();
+    else if (m_leftMaximised)
+        m_window.showMaximized();
+    else
+        m_window.showNormal();
+    setViewport(target);
+    if (!m_holding)
+        settle();
+}
+
+QSize ScreenPlacement::screenSize() const
+{
+    const QScreen* screen = m_window.windowHandle() ? m_window.windowHandle()->screen() : nullptr;
+    return screen ? screen->geometry().size() : QSize();
+}
+
+Viewport ScreenPlacement::fullScreenViewport() const
+{
+    // The window may learn its new size only after its new state: full
+    // screen, it is its screen's size.
+    const QSize screen = screenSize();
+    return filling(screen.isEmpty() ? m_window.size() : screen);
+}
+
+Viewport ScreenPlacement::filling(QSize window) const
+{
+    const ContentFit fill = fillWindow(m_designedSize, window);
+    return Viewport(fill.zoom, fill.origin);
+}
+
+void ScreenPlacement::stateChanged(Qt::WindowStates old)
+{
+    if (m_requested)
+        return;
+    // The window manager's own full-screen requests.
+    const bool was = old & Qt::WindowFullScreen;
+    const bool is = m_window.isFullScreen();
+    if (is && !was) {
+        m_windowedViewport = m_viewport;
+        m_leftMaximised = old & Qt::WindowMaximized;
+        holdPaintingUntilResized(screenSize());
+        setViewport(fullScreenViewport());
+    } else if (!is && was) {
+        holdPaintingUntilResized({});
+        setViewport(m_windowedViewport);
+    }
+}
+
+void ScreenPlacement::settle()
+{
+    m_requested = false;
+    // The state the window ended in, whichever was asked for.
+    if (m_window.isFullScreen())
+        setViewport(filling(m_window.size()));
+    else
+        setViewport(m_windowedViewport);
+}
+
+void ScreenPlacement::holdPaintingUntilResized(QSize size)
+{
+    if (!m_window.isVisible() || (!size.isEmpty() && size == m_window.size()))
+        return;
+    m_holding = true;
+    m_holdUntil = size;
+    m_window.setUpdatesEnabled(false);
+    m_holdLimit.start();
+}
+
+void ScreenPlacement::resized()
+{
+    // Full screen, the content follows the window's size; otherwise a
+    // resized or maximised window moves and stretches nothing.
+    if (m_window.isFullScreen())
+        setViewport(filling(m_window.size()));
+    if (m_holding && (m_holdUntil.isEmpty() || m_window.size() == m_holdUntil))
+        releasePainting();
+}
+
+void ScreenPlacement::releasePainting()
+{
+    if (!m_holding)
+        return;
+    m_holding = false;
+    m_holdLimit.stop();
+    if (m_requested)
+        settle();
+    m_window.setUpdatesEnabled(true);
+}
+
+bool ScreenPlacement::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &m_window)
+        return false;
+    switch (event->type()) {
+    case QEvent::Show:
+        followScreen();
+        break;
+    case QEvent::WindowStateChange:
+        stateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+        break;
+    case QEvent::Resize:
+        resized();
+        break;
+    case QEvent::Move:
+        followScreen();
+        // The window manager has framed the window: the fit is made again
+        // for the frame it really has.
+        if (m_fitsScreen && m_window.isVisible() && frameMarginsOf(m_window) != m_fittedFrame)
+            refit(m_window.pos());
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace toolkit

@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 The Gotario developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ScreenFit.h"
+#include "Viewport.h"
+
+#include <QMargins>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QSize>
+#include <QTimer>
+#include <functional>
+
+class QScreen;
+class QWidget;
+class QWindow;
+
+namespace toolkit {
+
+// Where a window of a designed size stands on its screen, and at what zoom:
+// the one owner of the window's viewport. It decides the zoom once before
+// the first show (fitted to the screen the window opens on, or the zoom
+// asked for where there is no real screen), fits the window again when the
+// window manager frames it or it moves to another screen, and takes it to
+// full screen and back to exactly the state it left: normal, maximised, or
+// fitted at its zoom. What the window draws it leaves to the window, which
+// it asks to prepare a viewport (its pictures fitted) before the window asks
+// for the state that brings it, and tells of each new viewport before
+// anything is painted at it. The fit's arithmetic is ScreenFit's.
+class ScreenPlacement : public QObject {
+    Q_OBJECT
+public:
+    using ViewportHandler = std::function<void(const Viewport&)>;
+    // `prepare` makes ready what the window shows at a viewport, drawing
+    // nothing (its pictures fitted for the drawing ratio); `apply` takes a
+    // new viewport: prepares it, places the windowed components for it,
+    // and repaints.
+    ScreenPlacement(QWidget& window, ViewportHandler prepare, ViewportHandler apply);
+
+    // Where the window opens, in its screen's device pixels (before the
+    // platform's scaling), and its client size in logical pixels; the
+    // window is resized to that size at the current zoom.
+    void setDesignedWindow(QPoint position, QSize clientSize);
+    QPoint designedPosition() const { return m_designedPosition; }
+    QSize designedSize() const { return m_designedSize; }
+
+    // Decides the zoom before the first show, for the screen at the designed
+    // position: with `fitToScreen`, as large as the screen holds the framed
+    // window but never above `largestZoom`, the fit followed from then on;
+    // without (a frame rendered for no real screen), `largestZoom` at the
+    // designed position. Either way the window's pictures can be decoded for
+    // the drawing ratio this gives before the window is built.
+    void decide(QPoint designedPosition, QSize designedSize, double largestZoom, bool fitToScreen);
+    // Gives the window the place and size decided; call it right before the first show.
+    void place();
+
+    const Viewport& viewport() const { return m_viewport; }
+    // Draws the window at a viewport of the caller's choosing, as a frame
+    // rendered for no screen may; the fit and full screen replace it when
+    // they next act.
+    void setViewport(const Viewport& viewport);
+
+    // Full screen, the designed window as large as the screen holds it,
+    // centred; again, back to the state the window was in.
+    void toggleFullScreen();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QSize screenSize() const;
+    Viewport fullScreenViewport() const;
+    // The designed window as large as a window of that size holds it, centred.
+    Viewport filling(QSize window) const;
+    void refit(QPoint wanted);
+    void followScreen();
+    void stateChanged(Qt::WindowStates old);
+    void settle();
+    void holdPaintingUntilResized(QSize size);
+    void resized();
+    void releasePainting();
+
+    QWidget& m_window;
+    ViewportHandler m_prepare;
+    ViewportHandler m_apply;
+    QPoint m_designedPosition;
+    QSize m_designedSize;
+    Viewport m_viewport;
+    double m_largestZoom = 1;
+    bool m_decided = false;
+    WindowFit m_decidedFit;      // the place and size decided before the first show
+    bool m_fitsScreen = false;   // the window is fitted to its screen, not only shown
+    QMargins m_fittedFrame;      // the frame the last fit allowed for
+    QPointer<QWindow> m_followedWindow;
+    // The state full screen left, to return to.
+    Viewport m_windowedViewport;
+    bool m_leftMaximised = false;
+    bool m_requested = false;    // a state asked for by toggleFullScreen, until the window has its size
+    // Between a change of state and the size it brings, the old frame stays
+    // on the screen: nothing is painted until the window has its new size.
+    bool m_holding = false;
+    QSize m_holdUntil;           // the size awaited; empty: whatever size comes
+    QTimer m_holdLimit;
+};
+
+} // namespace toolkit
