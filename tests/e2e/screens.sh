@@ -75,6 +75,17 @@ settle() {
     done
 }
 
+# Waits until the window fills the screen of WIDTH x HEIGHT: a slow build
+# (the sanitizers') may take longer than a second to get there, and a key
+# pressed before then is a key pressed on the way, not in full screen.
+wait_full_screen() {  # wait_full_screen WIDTH HEIGHT
+    for _ in $(seq 40); do
+        read_geometry
+        [ "$client_w,$client_h,$client_x,$client_y" = "$1,$2,0,0" ] && return 0
+        sleep 0.25
+    done
+}
+
 start_program() {  # start_program [ENV...]
     env "$@" "$program" >"$work/program.log" 2>&1 &
     app_pid=$!
@@ -169,7 +180,7 @@ for screen in 1400x1000 1024x768 1024x600 800x600; do
     check_uses "$screen"
 
     if [ "$screen" = 1400x1000 ]; then
-        xdotool windowfocus --sync "$window" 2>/dev/null; xdotool key F11; sleep 1
+        xdotool windowfocus --sync "$window" 2>/dev/null; xdotool key F11; sleep 1; wait_full_screen "$width" "$height"
         read_geometry
         check "F11 fills the screen ($client_w x $client_h at $client_x, $client_y)" \
             [ "$client_w,$client_h,$client_x,$client_y" = "$width,$height,0,0" ]
@@ -186,7 +197,7 @@ for screen in 1400x1000 1024x768 1024x600 800x600; do
         sleep 1; settle
         maximised="$client_x,$client_y,$client_w,$client_h"
         check "a double click on the title bar maximises the window ($maximised)" [ "$client_w" -gt 1169 ]
-        xdotool key F11; sleep 1
+        xdotool key F11; sleep 1; wait_full_screen "$width" "$height"
         xdotool key Escape; sleep 1; settle
         check "Escape returns a maximised window to maximised ($client_x,$client_y,$client_w,$client_h)" \
             [ "$client_x,$client_y,$client_w,$client_h" = "$maximised" ]
@@ -195,7 +206,7 @@ for screen in 1400x1000 1024x768 1024x600 800x600; do
         check "maximised again, the shower answers where it was drawn" near "$(gauge_rows)" 8 2
     elif [ "$screen" = 1024x768 ]; then
         fitted="$client_x,$client_y,$client_w,$client_h"
-        xdotool windowfocus --sync "$window" 2>/dev/null; xdotool key F11; sleep 1
+        xdotool windowfocus --sync "$window" 2>/dev/null; xdotool key F11; sleep 1; wait_full_screen "$width" "$height"
         xdotool key Escape; sleep 1; settle
         check "F11 and Escape return the window to the same fit ($client_x,$client_y,$client_w,$client_h)" \
             [ "$client_x,$client_y,$client_w,$client_h" = "$fitted" ]
