@@ -28,6 +28,9 @@ for option in "$@"; do
                 "--no-debian13 leaves the Debian 13 stage out)" >&2; exit 2 ;;
     esac
 done
+# The jobs started beside the builds are stopped should the run end early.
+source scripts/background-job.sh
+mkdir -p build
 if $windows; then
     scripts/install-deps.sh test asan windows
     # The Windows build's libraries (Qt's the longest by far, when not cached)
@@ -35,11 +38,17 @@ if $windows; then
     # those spend waiting on their end-to-end tests; the Windows stage takes
     # them from the cache, waiting for this build if it is still going.
     # Should the run end early, that build is stopped with it.
-    mkdir -p build
-    source scripts/background-job.sh
     start_background_job build/windows-thirdparty.log scripts/windows-thirdparty.sh
+    windows_libraries=$background_job
 else
     scripts/install-deps.sh test asan
+fi
+if $debian13; then
+    # The Debian 13 chroot and its packages, mostly downloads, are made while
+    # the Linux builds run; the stage after them waits for the chroot's lock.
+    scripts/install-deps.sh debian13
+    start_background_job build/debian13-prepare.log scripts/debian13-chroot.sh scripts/install-deps.sh test
+    debian13_prepared=$background_job
 fi
 
 status=0
@@ -60,22 +69,23 @@ echo "test.sh: the sanitizer build and its tests took $((SECONDS - started)) s"
 if $debian13; then
     # Beside the wait for the Windows libraries, which build at the lowest
     # priority; its log is printed once it ends.
-    scripts/install-deps.sh debian13
+    wait_background_job "$debian13_prepared" \
+        || echo "test.sh: preparing the Debian 13 chroot failed (build/debian13-prepare.log); the stage tries again"
     debian13_started=$SECONDS
-    scripts/debian13.sh --test >build/debian13.log 2>&1 &
-    debian13_stage=$!
+    start_background_job build/debian13.log scripts/debian13.sh --test
+    debian13_stage=$background_job
 fi
 
 if $windows; then
     started=$SECONDS
-    wait_background_job || echo "test.sh: building the Windows libraries failed (build/windows-thirdparty.log); trying again"
+    wait_background_job "$windows_libraries" || echo "test.sh: building the Windows libraries failed (build/windows-thirdparty.log); trying again"
     GOTARIO_HOST_BUILD=build/test scripts/windows.sh --test || status=1
     echo "test.sh: the Windows build and its tests took $((SECONDS - started)) s"
 fi
 
 if $debian13; then
     debian13_status=0
-    wait "$debian13_stage" || debian13_status=$?
+    wait_background_job "$debian13_stage" || debian13_status=$?
     cat build/debian13.log
     [ "$debian13_status" -eq 0 ] || status=1
     echo "test.sh: the Debian 13 stage took $((SECONDS - debian13_started)) s"

@@ -73,5 +73,30 @@ check "a script that waits for its job ends with status 0" [ "$status" -eq 0 ]
 check "...once the job has finished" [ -f "$work/finished" ]
 check "...stopping nothing" [ ! -s "$work/err.txt" ]
 
+# Two jobs: the one waited for is not stopped; the other, started first,
+# still is, when the script fails later.
+cat >"$work/two.sh" <<SCRIPT
+set -euo pipefail
+source "$library"
+start_background_job "$work/second.log" bash -c 'echo \$\$ >"$work/second"; sleep 60'
+start_background_job "$work/first.log" bash -c 'until [ -s "$work/second" ]; do sleep 0.1; done; echo \$\$ >"$work/first"; exit 3'
+first=\$background_job
+until [ -s "$work/first" ]; do sleep 0.1; done
+status=0
+wait_background_job "\$first" || status=\$?
+[ "\$status" -eq 3 ] || exit 9
+false
+SCRIPT
+status=0
+bash "$work/two.sh" 2>"$work/err.txt" || status=$?
+check "waiting for one of two jobs gives that job's status" [ "$status" -eq 1 ]
+second_gone() {
+    for _ in $(seq 50); do alive "$(cat "$work/second")" || return 0; sleep 0.1; done
+    kill -KILL "$(cat "$work/second")" 2>/dev/null || true
+    return 1
+}
+check "...and the one not waited for is stopped when the script fails" second_gone
+check "...saying so once" [ "$(grep -c "stopping the job" "$work/err.txt")" -eq 1 ]
+
 [ "$failures" -eq 0 ] || { echo "$failures checks of the background job failed"; exit 1; }
 echo "all checks of the background job passed"
