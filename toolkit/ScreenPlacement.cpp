@@ -32,6 +32,9 @@ const QScreen* screenAtOrPrimary(QPoint position)
 // However long the window manager takes to give a new state its size, the
 // window is painted again after this.
 constexpr int kLongestHoldMs = 500;
+// However long it takes to reach the state asked for, the window takes the
+// state it is in as its own after this.
+constexpr int kLongestRequestMs = 3000;
 
 } // namespace
 
@@ -42,6 +45,13 @@ ScreenPlacement::ScreenPlacement(QWidget& window, ViewportHandler prepare, Viewp
     m_holdLimit.setSingleShot(true);
     m_holdLimit.setInterval(kLongestHoldMs);
     connect(&m_holdLimit, &QTimer::timeout, this, &ScreenPlacement::releasePainting);
+    m_requestLimit.setSingleShot(true);
+    m_requestLimit.setInterval(kLongestRequestMs);
+    connect(&m_requestLimit, &QTimer::timeout, this, [this] {
+        if (m_requested)
+            settle();
+        releasePainting();
+    });
 }
 
 void ScreenPlacement::setDesignedWindow(QPoint position, QSize clientSize)
@@ -142,6 +152,9 @@ void ScreenPlacement::toggleFullScreen()
     // maximised window to normal before full screen): they are not the
     // window's, which settles once it has its new size.
     m_requested = true;
+    m_target = entering ? Target::FullScreen : m_leftMaximised ? Target::Maximised : Target::Normal;
+    m_targetSize = entering ? screenSize() : QSize();
+    m_requestLimit.start();
     holdPaintingUntilResized(entering ? screenSize() : QSize());
     if (entering)
         m_window.showFullScreen();
@@ -150,8 +163,36 @@ void ScreenPlacement::toggleFullScreen()
     else
         m_window.showNormal();
     setViewport(target);
-    if (!m_holding)
+    if (!m_window.isVisible())
         settle();
+    else
+        settleIfReached();
+}
+
+bool ScreenPlacement::reached() const
+{
+    switch (m_target) {
+    case Target::FullScreen:
+        return m_window.isFullScreen() && (m_targetSize.isEmpty() || m_window.size() == m_targetSize);
+    case Target::Maximised:
+        return m_window.isMaximized() && !m_window.isFullScreen();
+    case Target::Normal:
+        return !m_window.isMaximized() && !m_window.isFullScreen();
+    }
+    return true;
+}
+
+// A state asked for is the window's once the window manager has given it:
+// until then the states passed through on the way (X11 takes a window out
+// of full screen to normal before it maximises it again) are not fitted,
+// nor taken for the window manager's own requests.
+void ScreenPlacement::settleIfReached()
+{
+    if (!m_requested || !reached())
+        return;
+    m_requestLimit.stop();
+    settle();
+    releasePainting();
 }
 
 QSize ScreenPlacement::screenSize() const
@@ -176,8 +217,10 @@ Viewport ScreenPlacement::filling(QSize window) const
 
 void ScreenPlacement::stateChanged(Qt::WindowStates old)
 {
-    if (m_requested)
+    if (m_requested) {
+        settleIfReached();
         return;
+    }
     // The window manager's own full-screen requests.
     const bool was = old & Qt::WindowFullScreen;
     const bool is = m_window.isFullScreen();
@@ -218,7 +261,9 @@ void ScreenPlacement::resized()
     // resized or maximised window moves and stretches nothing.
     if (m_window.isFullScreen())
         setViewport(filling(m_window.size()));
-    if (m_holding && (m_holdUntil.isEmpty() || m_window.size() == m_holdUntil))
+    if (m_requested)
+        settleIfReached();
+    else if (m_holding && (m_holdUntil.isEmpty() || m_window.size() == m_holdUntil))
         releasePainting();
 }
 
@@ -228,8 +273,6 @@ void ScreenPlacement::releasePainting()
         return;
     m_holding = false;
     m_holdLimit.stop();
-    if (m_requested)
-        settle();
     m_window.setUpdatesEnabled(true);
 }
 

@@ -80,6 +80,8 @@ private:
     void followScreen();
     void stateChanged(Qt::WindowStates old);
     void settle();
+    bool reached() const;
+    void settleIfReached();
     void holdPaintingUntilResized(QSize size);
     void resized();
     void releasePainting();
@@ -99,7 +101,12 @@ private:
     // The state full screen left, to return to.
     Viewport m_windowedViewport;
     bool m_leftMaximised = false;
-    bool m_requested = false;    // a state asked for by toggleFullScreen, until the window has its size
+    // A state asked for by toggleFullScreen, until the window is in it with its size.
+    enum class Target { FullScreen, Maximised, Normal };
+    bool m_requested = false;
+    Target m_target = Target::Normal;
+    QSize m_targetSize;          // full screen: the screen's size; empty: whatever size comes
+    QTimer m_requestLimit;
     // Between a change of state and the size it brings, the old frame stays
     // on the screen: nothing is painted until the window has its new size.
     bool m_holding = false;
