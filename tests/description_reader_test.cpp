@@ -78,7 +78,9 @@ TEST(DescriptionReader, TheMainWindowHasItsOwnComponentsAndThreeLabelsForEachUse
     }
     EXPECT_EQ(kept, designed);
 
-    const auto& ducha = named(form, "lblUsarDucha");
+    // A copy: GCC 14 takes a reference returned for a name given as a
+    // temporary for one that may dangle.
+    const auto ducha = named(form, "lblUsarDucha");
     EXPECT_EQ(ducha.kind, "TLabel");
     EXPECT_EQ(ducha.bounds(), QRect(456, 432, 77, 24));
     EXPECT_EQ(ducha.properties.text("caption"), QString(11, ' '));
