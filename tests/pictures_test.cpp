@@ -356,7 +356,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"png_interlaced_1000000x1000000.png", "TPortableNetworkGraphic", "more than a form takes"},
         BadInput{"png_interlaced_20000x30000.png", "TPortableNetworkGraphic", "more than a form takes"},
         BadInput{"jpeg_444_tail_cut60_drawn_75x38.jpg", "TJpegImage", "cannot be decoded"},
-        BadInput{"jpeg_420_corrupt_drawn_556.jpg", "TJpegImage", "cannot be decoded"}),
+        BadInput{"jpeg_420_corrupt_drawn_556.jpg", "TJpegImage", "cannot be decoded"},
+        BadInput{"png_unknown_critical_chunk_after_image.png", "TPortableNetworkGraphic", "CRIT: unhandled critical chunk"}),
     [](const testing::TestParamInfo<BadInput>& info) { return "file" + std::to_string(info.index); });
 
 TEST(BadInputs, ANumberBeyondAnIntIsRefusedByItsRange)

@@ -102,7 +102,7 @@ struct Target {
     unsigned char* whole;
 };
 
-void sample(png_structp png, const Header& header, const Target& t)
+void sample(png_structp png, png_infop info, const Header& header, const Target& t)
 {
     const std::size_t rowBytes = static_cast<std::size_t>(header.width) * 4;
     if (header.interlaced) {
@@ -131,7 +131,10 @@ void sample(png_structp png, const Header& header, const Target& t)
         png_read_row(png, t.row, nullptr);
         ++next;
     }
-    png_read_end(png, nullptr);
+    // Into the info struct, not null: with null, libpng only checks the
+    // chunks' CRCs after the image data and lets an unknown critical chunk
+    // pass, which a full read refuses.
+    png_read_end(png, info);
 }
 
 // Reads the header and then, with a target, decodes into it.
@@ -149,7 +152,7 @@ bool decode(Reader* reader, Header* header, const Target* target)
     }
     begin(png, info, header);
     if (target)
-        sample(png, *header, *target);
+        sample(png, info, *header, *target);
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
 }
