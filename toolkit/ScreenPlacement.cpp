@@ -141,6 +141,7 @@ void ScreenPlacement::toggleFullScreen()
     const bool entering = !m_window.isFullScreen();
     if (entering) {
         m_windowedViewport = m_viewport;
+        m_windowedSize = m_window.size();
         m_leftMaximised = m_window.isMaximized();
     }
     const Viewport target = entering ? fullScreenViewport() : m_windowedViewport;
@@ -153,7 +154,7 @@ void ScreenPlacement::toggleFullScreen()
     // window's, which settles once it has its new size.
     m_requested = true;
     m_target = entering ? Target::FullScreen : m_leftMaximised ? Target::Maximised : Target::Normal;
-    m_targetSize = entering ? screenSize() : QSize();
+    m_targetSize = entering ? screenSize() : m_leftMaximised ? QSize() : m_windowedSize;
     m_requestLimit.start();
     holdPaintingUntilResized(entering ? screenSize() : QSize());
     if (entering)
@@ -177,7 +178,10 @@ bool ScreenPlacement::reached() const
     case Target::Maximised:
         return m_window.isMaximized() && !m_window.isFullScreen();
     case Target::Normal:
-        return !m_window.isMaximized() && !m_window.isFullScreen();
+        // Back at its size too: a window fitted while it is still on its
+        // way out, its frame not yet back, would be fitted without it.
+        return !m_window.isMaximized() && !m_window.isFullScreen()
+            && (m_targetSize.isEmpty() || m_window.size() == m_targetSize);
     }
     return true;
 }

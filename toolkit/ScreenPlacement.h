@@ -105,7 +105,8 @@ private:
     enum class Target { FullScreen, Maximised, Normal };
     bool m_requested = false;
     Target m_target = Target::Normal;
-    QSize m_targetSize;          // full screen: the screen's size; empty: whatever size comes
+    QSize m_targetSize;          // the size the state asked for brings; empty: whatever size comes
+    QSize m_windowedSize;        // the window's size when it went full screen
     QTimer m_requestLimit;
     // Between a change of state and the size it brings, the old frame stays
     // on the screen: nothing is painted until the window has its new size.
