@@ -39,6 +39,16 @@ QImage decodeFitted(const StoredPicture& picture, QSize drawn, const QString& ow
 // of its pictures once.
 int decodedPictureCount();
 
+// One decode: for whom, the size of the picture decoded and of its copy.
+struct DecodedPicture {
+    QString owner;
+    QSize picture;
+    QSize drawn;
+};
+
+// Every decode this process has made so far, in the order they ended.
+std::vector<DecodedPicture> decodedPictures();
+
 // The picture pixel that drawn pixel `index` of `drawn` takes: the one under
 // the drawn pixel's centre.
 inline int sourceIndex(int index, int drawn, int picture)
