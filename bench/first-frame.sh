@@ -14,7 +14,8 @@
 # of the medians, and peak resident memory; then the median start-up timeline.
 #   bench/first-frame.sh [RUNS]       (default 21 runs of each, at each ratio)
 #   SCALES="1 2" bench/first-frame.sh      only at those ratios
-#   OTHER="COMMAND" bench/first-frame.sh   also pairs another renderer (run as COMMAND OUT.png)
+#   OTHER="COMMAND" bench/first-frame.sh   also pairs another renderer (run as COMMAND OUT.png,
+#                                          or as COMMAND --no-write if it is a gotario-render)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21}
@@ -66,7 +67,12 @@ measured() {
     case "$name" in
         render) QT_SCALE_FACTOR=$scale "$measure" "$render" --no-write ;;
         floor) QT_SCALE_FACTOR=$scale "$measure" "$floor" --no-write ;;
-        other) QT_SCALE_FACTOR=$scale "$measure" $other "$out/other.png" ;;
+        other)
+            if [ "$(basename "${other%% *}")" = gotario-render ]; then
+                QT_SCALE_FACTOR=$scale "$measure" $other --no-write
+            else
+                QT_SCALE_FACTOR=$scale "$measure" $other "$out/other.png"
+            fi ;;
         djpeg) "$measure" djpeg -outfile /dev/null "$jpeg" ;;
     esac
 }
