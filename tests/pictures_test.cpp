@@ -14,6 +14,8 @@
 #include "WholeJpeg.h"
 
 #include <QFile>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QResource>
 #include <QtEndian>
 #include <algorithm>
@@ -268,6 +270,81 @@ TEST_F(RenderedWindow, EachDrawnPixelIsThePicturePixelItMapsTo)
     for (int y = static_cast<int>(240 * ratio()); y < static_cast<int>(320 * ratio()); y += 3)
         for (int x = origin.x(); x < origin.x() + fitted.width(); x += 3)
             ASSERT_EQ(image.pixel(x, y), fitted.pixel(x - origin.x(), y - origin.y())) << x << ", " << y;
+}
+
+// A paint device of some device-pixel ratio that records, for each picture
+// drawn on it, where it lands in device pixels and through what transform.
+class RecordingDevice : public QPaintDevice {
+public:
+    explicit RecordingDevice(qreal ratio) : m_ratio(ratio) {}
+    struct Drawn {
+        QRectF target;   // in device pixels
+        QRectF source;   // in picture pixels
+        QTransform transform;
+    };
+    const std::vector<Drawn>& drawn() const { return m_engine.drawn; }
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return 4000;
+        case PdmHeight: return 2000;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(m_ratio * devicePixelRatioFScale());
+        case PdmDepth: return 32;
+        default: return 96;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & DirtyTransform)
+                m_transform = state.transform();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF& r, const QImage&, const QRectF& sr, Qt::ImageConversionFlags) override
+        {
+            drawn.push_back({m_transform.mapRect(r), sr, m_transform});
+        }
+        Type type() const override { return User; }
+        std::vector<Drawn> drawn;
+
+    private:
+        QTransform m_transform;
+    };
+    qreal m_ratio;
+    mutable Engine m_engine;
+};
+
+// The copy is already at device size: it is drawn through no scaling, so Qt
+// copies it instead of resampling it, wherever the box's corner falls.
+TEST_F(RenderedWindow, TheCopyIsDrawnOnePixelToOneDevicePixel)
+{
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 2.5, 3.0}) {
+        RecordingDevice device(ratio);
+        const toolkit::Image& tank = form->component<toolkit::Image>("imgTanque");
+        {
+            QPainter painter(&device);
+            painter.scale(form->zoom(), form->zoom());  // as the form paints its components
+            tank.paint(painter);
+        }
+        const QSize copy = tank.fitted(ratio * form->zoom()).size();
+        ASSERT_EQ(device.drawn().size(), 1u) << "at ratio " << ratio;
+        const RecordingDevice::Drawn& drawn = device.drawn().front();
+        EXPECT_LE(drawn.transform.type(), QTransform::TxTranslate) << "at ratio " << ratio;
+        EXPECT_EQ(drawn.target.size(), QSizeF(copy)) << "at ratio " << ratio;
+        EXPECT_EQ(drawn.source, QRectF(QPointF(0, 0), QSizeF(copy))) << "at ratio " << ratio;
+        const QPointF corner = QPointF(872, 48) * ratio * form->zoom();
+        EXPECT_EQ(drawn.target.topLeft(), QPointF(std::round(corner.x()), std::round(corner.y()))) << "at ratio " << ratio;
+    }
 }
 
 TEST_F(RenderedWindow, TheBackgroundIsThePictureDecodedWholeAndSampled)
