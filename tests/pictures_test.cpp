@@ -201,7 +201,8 @@ TEST(StoredPictures, AreDrawnWhereTheFirstArtworkWasAtEveryScale)
         const toolkit::PictureRenderings renderings = toolkit::PictureRenderings::embedded(
             toolkit::readStoredPicture(embeddedValue(p.resource), "test"), p.resource, "test");
         ASSERT_EQ(renderings.renderings().size(), 3u) << p.resource << ": the picture and two smaller renderings";
-        for (const auto& [ratio, from] : p.decoded) {
+        for (const Decoded& d : p.decoded) {
+            const double ratio = d.ratio;  // named, since a lambda below uses it
             const auto fit = [&](QSize picture) {
                 return toolkit::fitPictureAtRatio(picture.width(), picture.height(), p.box.width(), p.box.height(),
                                                   ratio);
@@ -211,7 +212,7 @@ TEST(StoredPictures, AreDrawnWhereTheFirstArtworkWasAtEveryScale)
                                       << now.height << ", the first artwork " << first.width << " x " << first.height;
             const QSize drawn(now.width, now.height);
             const QSize chosen = renderings.forDrawn(drawn).size;
-            EXPECT_EQ(chosen, from) << p.resource << " at ratio " << ratio;
+            EXPECT_EQ(chosen, d.from) << p.resource << " at ratio " << ratio;
             EXPECT_TRUE(chosen.width() >= drawn.width() && chosen.height() >= drawn.height())
                 << p.resource << " at ratio " << ratio << ": a copy larger than the rendering it is taken from";
             if (ratio == 1 || ratio == 2) {
