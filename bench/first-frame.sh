@@ -10,13 +10,16 @@
 # with the floor (the same window size, text and two buttons in a bare Qt
 # Widgets program that renders its frame the same way) and with the
 # reference full decode of the very same background JPEG by djpeg. At device-pixel ratios
-# 1, 1.5 and 2 it prints the median, min and max of each, the ratios of the
-# medians, and peak resident memory; then the median start-up timeline.
+# 1, 1.5, 2, 2.5 and 3 it prints the median, min and max of each, the ratios
+# of the medians, and peak resident memory; then the median start-up timeline.
 #   bench/first-frame.sh [RUNS]       (default 21 runs of each, at each ratio)
-#   OTHER="COMMAND" bench/first-frame.sh   also pairs another renderer (run as COMMAND OUT.png)
+#   SCALES="1 2" bench/first-frame.sh      only at those ratios
+#   OTHER="COMMAND" bench/first-frame.sh   also pairs another renderer (run as COMMAND OUT.png,
+#                                          or as COMMAND --no-write if it is a gotario-render)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21}
+read -r -a scales <<<"${SCALES:-1 1.5 2 2.5 3}"
 
 scripts/install-deps.sh bench >/dev/null
 cmake --preset bench >/dev/null
@@ -24,7 +27,7 @@ cmake --build --preset bench >/dev/null
 
 render=build/bench/tools/gotario-render
 floor=build/bench/bench/floor
-jpeg=build/bench/assets/fondo.jpg
+jpeg=build/bench/assets/imgFondo.jpg
 other=${OTHER:-}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -64,7 +67,12 @@ measured() {
     case "$name" in
         render) QT_SCALE_FACTOR=$scale "$measure" "$render" --no-write ;;
         floor) QT_SCALE_FACTOR=$scale "$measure" "$floor" --no-write ;;
-        other) QT_SCALE_FACTOR=$scale "$measure" $other "$out/other.png" ;;
+        other)
+            if [ "$(basename "${other%% *}")" = gotario-render ]; then
+                QT_SCALE_FACTOR=$scale "$measure" $other --no-write
+            else
+                QT_SCALE_FACTOR=$scale "$measure" $other "$out/other.png"
+            fi ;;
         djpeg) "$measure" djpeg -outfile /dev/null "$jpeg" ;;
     esac
 }
@@ -81,10 +89,11 @@ label() {
 
 echo "First frame, whole process, $runs paired runs of each at each device-pixel ratio ($(nproc) cores)."
 echo "Times in ms: median (min..max). Ratios are of the medians."
+echo "The program, build/bench/app/gotario: $(stat -c %s build/bench/app/gotario) bytes."
 echo
 echo "| ratio | program | time | to the floor | to djpeg | peak resident memory | memory to the floor |"
 echo "| --- | --- | --- | --- | --- | --- | --- |"
-for scale in 1 1.5 2; do
+for scale in "${scales[@]}"; do
     for p in "${programs[@]}"; do : >"$out/$p.times"; done
     for _ in $(seq "$runs"); do
         for p in "${programs[@]}"; do run "$p" "$scale" >>"$out/$p.times"; done
@@ -104,9 +113,11 @@ done
 echo
 echo "Start-up timeline of gotario-render --no-write, median of $runs runs, ms from the start of main():"
 echo
-echo "| mark | ratio 1 | ratio 1.5 | ratio 2 |"
-echo "| --- | --- | --- | --- |"
-for scale in 1 1.5 2; do
+echo "| mark |$(printf ' ratio %s |' "${scales[@]}")"
+echo "| --- |$(printf ' --- |%.0s' "${scales[@]}")"
+timelines=()
+for scale in "${scales[@]}"; do
+    timelines+=("$out/timeline-$scale.txt")
     for _ in $(seq "$runs"); do
         QT_SCALE_FACTOR=$scale "$render" --timeline --no-write 2>&1 >/dev/null | grep ' ms  '
     done >"$out/timeline-$scale.txt"
@@ -125,5 +136,9 @@ awk '
         return n == 0 ? "" : (n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2)
     }
     END {
-        for (m in seen) printf "%s\t| %s | %.1f | %.1f | %.1f |\n", median(times[m, 1]), m, median(times[m, 1]), median(times[m, 2]), median(times[m, 3])
-    }' "$out/timeline-1.txt" "$out/timeline-1.5.txt" "$out/timeline-2.txt" | sort -n | cut -f2
+        for (m in seen) {
+            row = sprintf("%s\t| %s |", median(times[m, 1]), m)
+            for (f = 1; f <= file; f++) row = row sprintf(" %.1f |", median(times[m, f]))
+            print row
+        }
+    }' "${timelines[@]}" | sort -n | cut -f2

@@ -12,6 +12,7 @@
 #include "Image.h"
 #include "Label.h"
 #include "PictureDecoder.h"
+#include "PictureRenderings.h"
 #include "SceneDriver.h"
 #include "ShowMessage.h"
 #include "StoredPicture.h"
@@ -29,14 +30,16 @@ QByteArrayView embedded(const char* name)
     return {reinterpret_cast<const char*>(resource.data()), resource.size()};
 }
 
+// As the window decodes it: from the smallest rendering stored that holds the copy's pixels.
 void decodePicture(benchmark::State& state, const char* name, QSize box, qreal ratio)
 {
     const toolkit::StoredPicture picture = toolkit::readStoredPicture(embedded(name), name);
     for (auto _ : state) {
-        const QSize size = toolkit::pictureSize(picture, name);
+        const toolkit::PictureRenderings renderings = toolkit::PictureRenderings::embedded(picture, name, name);
+        const QSize size = renderings.size();
         const toolkit::FitSize fit =
             toolkit::fitPictureAtRatio(size.width(), size.height(), box.width(), box.height(), ratio);
-        const QImage image = toolkit::decodeFitted(picture, QSize(fit.width, fit.height), name);
+        const QImage image = renderings.decode(QSize(fit.width, fit.height), name);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -44,6 +47,7 @@ void decodePicture(benchmark::State& state, const char* name, QSize box, qreal r
 BENCHMARK_CAPTURE(decodePicture, background, "imgFondo.picture", QSize(1168, 576), 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decodePicture, background_at_150_percent, "imgFondo.picture", QSize(1168, 576), 1.5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decodePicture, background_at_200_percent, "imgFondo.picture", QSize(1168, 576), 2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decodePicture, background_at_300_percent, "imgFondo.picture", QSize(1168, 576), 3.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decodePicture, tank, "imgTanque.picture", QSize(271, 276), 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decodePicture, information_icon, "imgInformacion.picture", QSize(48, 52), 1.0)->Unit(benchmark::kMicrosecond);
 

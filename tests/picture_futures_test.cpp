@@ -13,6 +13,7 @@
 #include "Image.h"
 #include "PictureDecoder.h"
 #include "PictureFutures.h"
+#include "PictureRenderings.h"
 #include "StoredPicture.h"
 
 #include <QFile>
@@ -73,7 +74,9 @@ TEST_P(PictureFuturesBy, HandEachCopyOnceAtTheSizeItWasFittedTo)
         EXPECT_FALSE(futures.take("other.picture", drawn)) << qPrintable(picture) << ": a picture nobody decoded";
         const std::optional<QImage> copy = futures.take(picture, drawn);
         ASSERT_TRUE(copy) << qPrintable(picture);
-        EXPECT_TRUE(*copy == toolkit::decodeFitted(embedded(picture), drawn, c.name)) << qPrintable(picture);
+        const toolkit::PictureRenderings renderings =
+            toolkit::PictureRenderings::embedded(embedded(picture), picture, c.name);
+        EXPECT_TRUE(*copy == renderings.decode(drawn, c.name)) << qPrintable(picture);
         EXPECT_FALSE(futures.take(picture, drawn)) << qPrintable(picture) << " was handed twice";
         EXPECT_EQ(futures.untaken(), 3 - ++taken) << qPrintable(picture);
     }

@@ -9,10 +9,13 @@
 #include "FormError.h"
 #include "Image.h"
 #include "PictureDecoder.h"
+#include "PictureRenderings.h"
 #include "StoredPicture.h"
 #include "WholeJpeg.h"
 
 #include <QFile>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QResource>
 #include <QtEndian>
 #include <algorithm>
@@ -169,40 +172,89 @@ TEST_F(RenderedWindow, PicturesAreDrawnAtTheirFittedSizes)
 // The stored pictures are smaller than the first artwork, which was drawn at
 // up to six times the window's needs, yet they are drawn into exactly the
 // rectangles it was at every scale a screen uses: the layout of features
-// over them holds unchanged.
+// over them holds unchanged. Each copy comes from the smallest rendering
+// that holds its pixels, and at 96 and 192 DPI that rendering is the copy's
+// own size.
 TEST(StoredPictures, AreDrawnWhereTheFirstArtworkWasAtEveryScale)
 {
+    struct Decoded {
+        double ratio;
+        QSize from;
+    };
     struct Drawn {
         const char* resource;
         QSize box;
         QSize firstArtwork;
+        std::vector<Decoded> decoded;
     };
-    const Drawn pictures[] = {{"imgFondo.picture", {1168, 576}, {7272, 3576}},
-                              {"imgTanque.picture", {271, 276}, {1147, 1390}},
-                              {"imgInformacion.picture", {48, 52}, {225, 225}}};
+    const Drawn pictures[] = {
+        {"imgFondo.picture", {1168, 576}, {7272, 3576},
+         {{1, {1168, 574}}, {1.25, {2336, 1148}}, {1.5, {2336, 1148}}, {1.75, {2336, 1148}}, {2, {2336, 1148}},
+          {2.5, {3636, 1788}}, {3, {3636, 1788}}}},
+        {"imgTanque.picture", {271, 276}, {1147, 1390},
+         {{1, {227, 276}}, {1.25, {455, 552}}, {1.5, {455, 552}}, {1.75, {455, 552}}, {2, {455, 552}},
+          {2.5, {694, 841}}, {3, {694, 841}}}},
+        {"imgInformacion.picture", {48, 52}, {225, 225},
+         {{1, {48, 48}}, {1.25, {96, 96}}, {1.5, {96, 96}}, {1.75, {96, 96}}, {2, {96, 96}}, {2.5, {150, 150}},
+          {3, {150, 150}}}}};
     for (const Drawn& p : pictures) {
-        const QSize size = toolkit::pictureSize(toolkit::readStoredPicture(embeddedValue(p.resource), "test"), "test");
-        for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+        const toolkit::PictureRenderings renderings = toolkit::PictureRenderings::embedded(
+            toolkit::readStoredPicture(embeddedValue(p.resource), "test"), p.resource, "test");
+        ASSERT_EQ(renderings.renderings().size(), 3u) << p.resource << ": the picture and two smaller renderings";
+        for (const Decoded& d : p.decoded) {
+            const double ratio = d.ratio;  // named, since a lambda below uses it
             const auto fit = [&](QSize picture) {
                 return toolkit::fitPictureAtRatio(picture.width(), picture.height(), p.box.width(), p.box.height(),
                                                   ratio);
             };
-            const toolkit::FitSize now = fit(size), first = fit(p.firstArtwork);
+            const toolkit::FitSize now = fit(renderings.size()), first = fit(p.firstArtwork);
             EXPECT_TRUE(now == first) << p.resource << " at ratio " << ratio << ": drawn " << now.width << " x "
                                       << now.height << ", the first artwork " << first.width << " x " << first.height;
+            const QSize drawn(now.width, now.height);
+            const QSize chosen = renderings.forDrawn(drawn).size;
+            EXPECT_EQ(chosen, d.from) << p.resource << " at ratio " << ratio;
+            EXPECT_TRUE(chosen.width() >= drawn.width() && chosen.height() >= drawn.height())
+                << p.resource << " at ratio " << ratio << ": a copy larger than the rendering it is taken from";
+            if (ratio == 1 || ratio == 2) {
+                EXPECT_EQ(chosen, drawn) << p.resource << " at ratio " << ratio;
+            }
         }
+    }
+}
+
+TEST(StoredPictures, RenderingsAreNamedBesideThePicture)
+{
+    const std::pair<QString, QString> names[] = {{"imgFondo.picture", "imgFondo@2x.picture"},
+                                                 {"a.b.picture", "a.b@2x.picture"},
+                                                 {"plain", "plain@2x"}};
+    for (const auto& [picture, rendering] : names)
+        EXPECT_EQ(toolkit::renderingResourceName(picture, 2), rendering);
+}
+
+TEST(StoredPictures, ARenderingLargerThanItsPictureIsRefused)
+{
+    const QString owner = "component 'imgPrueba'";
+    try {
+        toolkit::PictureRenderings::embedded(
+            toolkit::readStoredPicture(embeddedValue("small.picture"), owner), "small.picture", owner);
+        FAIL() << "accepted";
+    } catch (const FormError& error) {
+        EXPECT_NE(std::string(error.what()).find("The picture small@1x.picture of component 'imgPrueba' is 150 x 150 "
+                                                 "pixels, larger than the picture it renders again (48 x 48)"),
+                  std::string::npos)
+            << error.what();
     }
 }
 
 TEST_F(RenderedWindow, EachDrawnPixelIsThePicturePixelItMapsTo)
 {
     const toolkit::Image& tank = form->component<toolkit::Image>("imgTanque");
-    const StoredPicture stored = toolkit::readStoredPicture(embeddedValue("imgTanque.picture"), "test");
-    // The whole picture, every row decoded, is the reference.
-    const QImage whole = wholeJpegImage(stored.file);
-    const QSize full = whole.size();
     const QImage& fitted = tank.fitted(ratio());
-    ASSERT_EQ(whole.size(), QSize(694, 841));
+    // The whole rendering the copy was taken from, every row decoded by
+    // another decode than the window's, is the reference.
+    const QImage whole = wholeJpegImage(tank.renderings().forDrawn(fitted.size()).picture.file);
+    const QSize full = whole.size();
+    ASSERT_TRUE(full.width() >= fitted.width() && full.height() >= fitted.height());
     int mismatches = 0;
     for (int y = 0; y < fitted.height(); ++y)
         for (int x = 0; x < fitted.width(); ++x) {
@@ -221,14 +273,89 @@ TEST_F(RenderedWindow, EachDrawnPixelIsThePicturePixelItMapsTo)
             ASSERT_EQ(image.pixel(x, y), fitted.pixel(x - origin.x(), y - origin.y())) << x << ", " << y;
 }
 
+// A paint device of some device-pixel ratio that records, for each picture
+// drawn on it, where it lands in device pixels and through what transform.
+class RecordingDevice : public QPaintDevice {
+public:
+    explicit RecordingDevice(qreal ratio) : m_ratio(ratio) {}
+    struct Drawn {
+        QRectF target;   // in device pixels
+        QRectF source;   // in picture pixels
+        QTransform transform;
+    };
+    const std::vector<Drawn>& drawn() const { return m_engine.drawn; }
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return 4000;
+        case PdmHeight: return 2000;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(m_ratio * devicePixelRatioFScale());
+        case PdmDepth: return 32;
+        default: return 96;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & DirtyTransform)
+                m_transform = state.transform();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF& r, const QImage&, const QRectF& sr, Qt::ImageConversionFlags) override
+        {
+            drawn.push_back({m_transform.mapRect(r), sr, m_transform});
+        }
+        Type type() const override { return User; }
+        std::vector<Drawn> drawn;
+
+    private:
+        QTransform m_transform;
+    };
+    qreal m_ratio;
+    mutable Engine m_engine;
+};
+
+// The copy is already at device size: it is drawn through no scaling, so Qt
+// copies it instead of resampling it, wherever the box's corner falls.
+TEST_F(RenderedWindow, TheCopyIsDrawnOnePixelToOneDevicePixel)
+{
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 2.5, 3.0}) {
+        RecordingDevice device(ratio);
+        const toolkit::Image& tank = form->component<toolkit::Image>("imgTanque");
+        {
+            QPainter painter(&device);
+            painter.scale(form->zoom(), form->zoom());  // as the form paints its components
+            tank.paint(painter);
+        }
+        const QSize copy = tank.fitted(ratio * form->zoom()).size();
+        ASSERT_EQ(device.drawn().size(), 1u) << "at ratio " << ratio;
+        const RecordingDevice::Drawn& drawn = device.drawn().front();
+        EXPECT_LE(drawn.transform.type(), QTransform::TxTranslate) << "at ratio " << ratio;
+        EXPECT_EQ(drawn.target.size(), QSizeF(copy)) << "at ratio " << ratio;
+        EXPECT_EQ(drawn.source, QRectF(QPointF(0, 0), QSizeF(copy))) << "at ratio " << ratio;
+        const QPointF corner = QPointF(872, 48) * ratio * form->zoom();
+        EXPECT_EQ(drawn.target.topLeft(), QPointF(std::round(corner.x()), std::round(corner.y()))) << "at ratio " << ratio;
+    }
+}
+
 TEST_F(RenderedWindow, TheBackgroundIsThePictureDecodedWholeAndSampled)
 {
     // The window's fitted copy, made without ever holding the whole picture,
-    // must be that picture sampled.
-    const StoredPicture stored = toolkit::readStoredPicture(embeddedValue("imgFondo.picture"), "test");
-    const QImage whole = wholeJpegImage(stored.file);
-    ASSERT_EQ(whole.size(), QSize(3636, 1788));
-    auto mismatches = [&](const QImage& fitted) {
+    // must be the rendering it was taken from, sampled.
+    const toolkit::Image& background = form->component<toolkit::Image>("imgFondo");
+    const QImage& copy = background.fitted(ratio());
+    const QImage chosen = wholeJpegImage(background.renderings().forDrawn(copy.size()).picture.file);
+    auto mismatchesWith = [](const QImage& whole, const QImage& fitted) {
         long count = 0;
         for (int y = 0; y < fitted.height(); ++y)
             for (int x = 0; x < fitted.width(); ++x)
@@ -236,12 +363,25 @@ TEST_F(RenderedWindow, TheBackgroundIsThePictureDecodedWholeAndSampled)
                                                            toolkit::sourceIndex(y, fitted.height(), whole.height()));
         return count;
     };
-    EXPECT_EQ(mismatches(form->component<toolkit::Image>("imgFondo").fitted(ratio())), 0);
+    EXPECT_EQ(mismatchesWith(chosen, copy), 0);
     // Rows sampled sparsely (whole rows of MCUs skipped), densely and
-    // entirely give the same as Qt's full decode.
+    // entirely, and each rendering decoded at its own size, give the same as
+    // the full decode.
+    const StoredPicture stored = toolkit::readStoredPicture(embeddedValue("imgFondo.picture"), "test");
+    const QImage whole = wholeJpegImage(stored.file);
+    ASSERT_EQ(whole.size(), QSize(3636, 1788));
     for (const QSize drawn : {QSize(100, 49), QSize(1752, 861), QSize(3636, 1788)})
-        EXPECT_EQ(mismatches(toolkit::decodeJpegFitted(stored.file, drawn, "test")), 0)
+        EXPECT_EQ(mismatchesWith(whole, toolkit::decodeJpegFitted(stored.file, drawn, "test")), 0)
             << drawn.width() << " x " << drawn.height();
+    for (const char* rendering : {"imgFondo@1x.picture", "imgFondo@2x.picture"}) {
+        const StoredPicture smaller = toolkit::readStoredPicture(embeddedValue(rendering), "test");
+        const QImage reference = wholeJpegImage(smaller.file);
+        const QImage decoded = toolkit::decodeJpegFitted(smaller.file, reference.size(), "test");
+        EXPECT_EQ(mismatchesWith(reference, decoded), 0) << rendering;
+        // Straight into the copy, each pixel still opaque.
+        EXPECT_EQ(decoded.constBits()[3], 0xFF) << rendering;
+        EXPECT_EQ(decoded.constScanLine(decoded.height() - 1)[4 * decoded.width() - 1], 0xFF) << rendering;
+    }
 }
 
 // ---------------------------------------------------------------- errors

@@ -26,6 +26,7 @@
 namespace {
 
 int g_decodesBeforeTheFrame = -1;
+std::vector<toolkit::DecodedPicture> g_decodedBeforeTheFrame;
 const toolkit::Application* g_application = nullptr;
 
 toolkit::StoredPicture stored(const QString& name)
@@ -51,20 +52,62 @@ TEST(StartUp, TheWindowHasTheRatioTheScreenGives)
     EXPECT_DOUBLE_EQ(Form1->devicePixelRatioF(), expected);
 }
 
+// Which stored rendering each picture is decoded from, by the screen's
+// device-pixel ratio: at 96 and 192 DPI the one of the copy's own size (where
+// the window is zoomed to fit a small screen, a smaller copy of the same).
+struct Rendered {
+    const char* component;
+    const char* resource;
+    QSize size;
+};
+
+std::vector<Rendered> renderingsAt(qreal ratio)
+{
+    if (ratio == 1)
+        return {{"imgFondo", "imgFondo@1x.picture", {1168, 574}},
+                {"imgTanque", "imgTanque@1x.picture", {227, 276}},
+                {"imgInformacion", "imgInformacion@1x.picture", {48, 48}}};
+    if (ratio == 1.5 || ratio == 2)
+        return {{"imgFondo", "imgFondo@2x.picture", {2336, 1148}},
+                {"imgTanque", "imgTanque@2x.picture", {455, 552}},
+                {"imgInformacion", "imgInformacion@2x.picture", {96, 96}}};
+    return {};
+}
+
+TEST(StartUp, DecodesEachPictureFromTheRenderingForItsRatio)
+{
+    const qreal ratio = Form1->devicePixelRatioF();
+    const std::vector<Rendered> expected = renderingsAt(ratio);
+    if (expected.empty())
+        GTEST_SKIP() << "no table for ratio " << ratio;
+    const std::vector<toolkit::DecodedPicture>& decoded = g_decodedBeforeTheFrame;
+    for (const Rendered& r : expected) {
+        const QString owner = QString("component '%1'").arg(r.component);
+        const auto it = std::find_if(decoded.begin(), decoded.end(),
+                                     [&](const toolkit::DecodedPicture& d) { return d.owner == owner; });
+        ASSERT_NE(it, decoded.end()) << r.component << " was not decoded";
+        EXPECT_EQ(it->picture, r.size) << r.component << " at ratio " << ratio;
+        EXPECT_EQ(std::count_if(decoded.begin(), decoded.end(),
+                                [&](const toolkit::DecodedPicture& d) { return d.owner == owner; }),
+                  1)
+            << r.component;
+        const QImage& fitted = Form1->component<toolkit::Image>(r.component).fitted(Form1->drawingRatio());
+        EXPECT_EQ(it->drawn, fitted.size()) << r.component;
+        // What the thread decoded is what the window would decode for itself
+        // from that rendering.
+        EXPECT_TRUE(fitted == toolkit::decodeFitted(stored(r.resource), fitted.size(), r.component)) << r.component;
+    }
+}
+
 TEST(StartUp, TheCopiesAreThePicturesFittedAtTheScreensRatio)
 {
     const qreal ratio = Form1->devicePixelRatioF();
-    const std::pair<const char*, const char*> pictures[] = {
-        {"imgFondo", "imgFondo.picture"}, {"imgTanque", "imgTanque.picture"}, {"imgInformacion", "imgInformacion.picture"}};
-    for (const auto& [name, resource] : pictures) {
+    for (const char* name : {"imgFondo", "imgTanque", "imgInformacion"}) {
         const toolkit::Image& image = Form1->component<toolkit::Image>(name);
         const QSize size = image.pictureSize();
         const toolkit::FitSize fit = toolkit::fitPictureAtRatio(size.width(), size.height(), image.bounds().width(),
                                                                 image.bounds().height(), ratio);
-        const QImage& fitted = image.fitted(ratio);
-        ASSERT_EQ(fitted.size(), QSize(fit.width, fit.height)) << name;
-        // What the thread decoded is what the window would decode for itself.
-        EXPECT_TRUE(fitted == toolkit::decodeFitted(stored(resource), fitted.size(), name)) << name;
+        EXPECT_EQ(image.fitted(ratio).size(), QSize(fit.width, fit.height)) << name;
     }
 }
 
@@ -97,5 +140,6 @@ int main(int argc, char** argv)
     application->showMainForm();
     Form1->grab();
     g_decodesBeforeTheFrame = toolkit::decodedPictureCount();
+    g_decodedBeforeTheFrame = toolkit::decodedPictures();
     return RUN_ALL_TESTS();
 }

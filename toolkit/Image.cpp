@@ -13,6 +13,7 @@
 #include "PictureSource.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace toolkit {
 
@@ -37,9 +38,9 @@ std::unique_ptr<Component> Image::fromDescription(const ComponentSource& source)
 
 void Image::setPicture(StoredPicture picture, QString resourceName)
 {
+    m_renderings = PictureRenderings::embedded(picture, resourceName, "component '" + name() + "'");
     m_resourceName = std::move(resourceName);
-    m_pictureSize = toolkit::pictureSize(picture, "component '" + name() + "'");
-    m_picture = picture;
+    m_pictureSize = m_renderings.size();
     m_fitted = {};
     m_fittedRatio = 0;
     form().updateLogical(bounds());
@@ -62,12 +63,12 @@ const QImage& Image::fitted(qreal ratio) const
     if (ratio == m_fittedRatio)
         return m_fitted;
     const QSize drawn = drawnSize(ratio);
-    if (m_picture.file.isEmpty())
+    if (m_renderings.isEmpty())
         m_fitted = QImage();
     else if (std::optional<QImage> ahead = copyDecodedAhead(drawn))
         m_fitted = std::move(*ahead);
     else
-        m_fitted = decodeFitted(m_picture, drawn, "component '" + name() + "'");
+        m_fitted = m_renderings.decode(drawn, "component '" + name() + "'");
     m_fitted.setDevicePixelRatio(ratio);
     m_fittedRatio = ratio;
     return m_fitted;
@@ -88,11 +89,27 @@ void Image::paint(QPainter& painter) const
         if (image.size() == m_pictureSize && (drawn.width() < designed.width - 1 || drawn.height() < designed.height - 1))
             painter.drawImage(QRectF(bounds().topLeft(), QSizeF(designed.width, designed.height)), image);
         else
-            painter.drawImage(bounds().topLeft(), image);
+            paintOneToOne(painter, image);
     } catch (const FormError&) {
         // It decoded when the form was built; should memory fail it now, the
         // box stays empty rather than ending the program mid-paint.
     }
+}
+
+void Image::paintOneToOne(QPainter& painter, const QImage& image) const
+{
+    // The copy is already at device size. Drawn through the painter's ratio,
+    // a fractional one above all, Qt would resample it pixel by pixel; a
+    // world transform that cancels the device-pixel ratio leaves a plain
+    // translation, which Qt draws as a copy of rows. Its corner is where the
+    // box's corner lands on the device, rounded to a whole pixel.
+    const QPointF corner = painter.deviceTransform().map(QPointF(bounds().topLeft()));
+    const qreal dpr = painter.device()->devicePixelRatioF();
+    painter.save();
+    painter.setWorldTransform(
+        QTransform(1 / dpr, 0, 0, 1 / dpr, std::round(corner.x()) / dpr, std::round(corner.y()) / dpr));
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size())), image, QRectF(image.rect()));
+    painter.restore();
 }
 
 } // namespace toolkit

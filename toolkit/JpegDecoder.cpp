@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 
@@ -55,8 +56,30 @@ struct Target {
     const int* rows;
 };
 
+// A copy of the picture's own size: each row decoded straight into its
+// place in the copy (libjpeg-turbo fills the X bytes of BGRX with 0xFF), with
+// no row buffer, no column lookup and no skipping.
+void decodeInPlace(jpeg_decompress_struct& cinfo, const Target& t)
+{
+    constexpr JDIMENSION kBatch = 16;  // a row of MCUs at most, which libjpeg hands at once
+    JSAMPROW rows[kBatch];
+    while (cinfo.output_scanline < cinfo.output_height) {
+        const JDIMENSION first = cinfo.output_scanline;
+        const JDIMENSION count = std::min(kBatch, cinfo.output_height - first);
+        for (JDIMENSION i = 0; i < count; ++i)
+            rows[i] = t.out + static_cast<qsizetype>(first + i) * t.stride;
+        jpeg_read_scanlines(&cinfo, rows, count);
+    }
+    jpeg_finish_decompress(&cinfo);
+}
+
 void sample(jpeg_decompress_struct& cinfo, const Target& t)
 {
+    if (static_cast<JDIMENSION>(t.width) == cinfo.output_width
+        && static_cast<JDIMENSION>(t.height) == cinfo.output_height) {
+        decodeInPlace(cinfo, t);
+        return;
+    }
     JSAMPARRAY buffer = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
                                                    cinfo.output_width * 4, 1);
     for (int y = 0; y < t.height; ++y) {

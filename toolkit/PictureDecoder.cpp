@@ -6,6 +6,7 @@
 
 #include "FormError.h"
 
+#include <QMutex>
 #include <algorithm>
 #include <atomic>
 
@@ -14,6 +15,14 @@ namespace toolkit {
 namespace {
 
 std::atomic<int> g_decoded = 0;
+QMutex g_logLock;
+std::vector<DecodedPicture> g_log;  // guarded by g_logLock
+
+void logDecode(const QString& owner, QSize picture, QSize drawn)
+{
+    const QMutexLocker lock(&g_logLock);
+    g_log.push_back({owner, picture, drawn});
+}
 
 } // namespace
 
@@ -49,13 +58,21 @@ QImage decodeFitted(const StoredPicture& picture, QSize drawn, const QString& ow
     if (drawn.isEmpty())
         return {};
     ++g_decoded;
-    return picture.format == StoredPicture::Format::Jpeg ? decodeJpegFitted(picture.file, drawn, owner)
-                                                         : decodePngFitted(picture.file, drawn, owner);
+    QImage image = picture.format == StoredPicture::Format::Jpeg ? decodeJpegFitted(picture.file, drawn, owner)
+                                                                 : decodePngFitted(picture.file, drawn, owner);
+    logDecode(owner, pictureSize(picture, owner), drawn);
+    return image;
 }
 
 int decodedPictureCount()
 {
     return g_decoded.load();
+}
+
+std::vector<DecodedPicture> decodedPictures()
+{
+    const QMutexLocker lock(&g_logLock);
+    return g_log;
 }
 
 } // namespace toolkit

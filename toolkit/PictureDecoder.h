@@ -20,7 +20,8 @@ namespace toolkit {
 // size, nearest-neighbour: drawn pixel (x, y) takes picture pixel
 // (sourceIndex(x, w, pw), sourceIndex(y, h, ph)). It never holds the picture
 // at its full size: JPEG rows that are never drawn are skipped, not
-// converted. Every picture is read to its end, so one that is cut short or
+// converted, and a JPEG drawn at its own size is decoded row by row straight
+// into the image. Every picture is read to its end, so one that is cut short or
 // corrupt anywhere is refused whatever is drawn of it. JPEGs come out as
 // RGB32, PNGs as ARGB32. Errors throw FormError naming `owner`.
 
@@ -38,6 +39,16 @@ QImage decodeFitted(const StoredPicture& picture, QSize drawn, const QString& ow
 // How many pictures this process has decoded so far: a start-up decodes each
 // of its pictures once.
 int decodedPictureCount();
+
+// One decode: for whom, the size of the picture decoded and of its copy.
+struct DecodedPicture {
+    QString owner;
+    QSize picture;
+    QSize drawn;
+};
+
+// Every decode this process has made so far, in the order they ended.
+std::vector<DecodedPicture> decodedPictures();
 
 // The picture pixel that drawn pixel `index` of `drawn` takes: the one under
 // the drawn pixel's centre.

@@ -5,27 +5,12 @@
 #include "PictureFutures.h"
 
 #include "FitRule.h"
-#include "PictureDecoder.h"
+#include "PictureRenderings.h"
 #include "StartTimeline.h"
 
-#include <QResource>
 #include <algorithm>
 
 namespace toolkit {
-
-namespace {
-
-// The embedded bytes of a picture, read in place; empty when it is not
-// embedded uncompressed, which its component reports.
-QByteArrayView embeddedBytes(const QString& picture)
-{
-    const QResource resource(":/pictures/" + picture);
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return {};
-    return {reinterpret_cast<const char*>(resource.data()), resource.size()};
-}
-
-} // namespace
 
 PictureFutures::PictureFutures(const FormDescription& description, qreal drawingRatio, Threading threading)
 {
@@ -35,14 +20,17 @@ PictureFutures::PictureFutures(const FormDescription& description, qreal drawing
             continue;
         const QString owner = "component '" + c.name + "'";
         try {
-            const StoredPicture stored = readStoredPicture(embeddedBytes(picture), owner);
-            const QSize size = pictureSize(stored, owner);
+            const PictureRenderings renderings = PictureRenderings::embedded(
+                readStoredPicture(embeddedPictureValue(picture), owner), picture, owner);
+            const QSize size = renderings.size();
             const QSize box = c.bounds().size();
             // The very size the component asks for, or the copy is never taken.
             const FitSize fit = fitPictureAtRatio(size.width(), size.height(), box.width(), box.height(), drawingRatio);
             const QSize drawn(fit.width, fit.height);
-            m_copies.push_back({picture, drawn, decodeAhead(threading, [stored, drawn, owner, picture] {
-                                    QImage image = decodeFitted(stored, drawn, owner);
+            // Started in the order the form takes them, so that the first it
+            // waits for is the first under way.
+            m_copies.push_back({picture, drawn, decodeAhead(threading, [renderings, drawn, owner, picture] {
+                                    QImage image = renderings.decode(drawn, owner);
                                     StartTimeline::mark(picture + " decoded");
                                     return image;
                                 })});

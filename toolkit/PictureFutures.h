@@ -15,8 +15,9 @@ namespace toolkit {
 
 // The pictures of a form, each decoded ahead as a future of its own straight
 // into its fitted copy at the ratio the form draws at (device-pixel ratio
-// times the window's zoom), in the order the form builds them, while the
-// main thread builds the form. Made once the platform is up: libjpeg reads
+// times the window's zoom), from the smallest rendering stored that holds
+// its pixels, in the order the form builds them, while the main thread
+// builds the form. Made once the platform is up: libjpeg reads
 // the environment, which the platform's start may still change. A picture
 // whose header cannot be read is left to its component, which reports it.
 // Its destructor waits for the decodes still running.

@@ -65,7 +65,12 @@ std::uint8_t overWhite(std::uint8_t channel, std::uint8_t alpha)
     return static_cast<std::uint8_t>((channel * alpha + 255 * (255 - alpha) + 127) / 255);
 }
 
-std::vector<std::uint8_t> encodeJpeg(const Rgba& picture, int dpi)
+// Colour at the resolution of light (4:4:4), where a picture is drawn at its
+// own size and a colour's edge must not bleed a pixel into its neighbour;
+// else at half of it each way (4:2:0).
+enum class Chroma { Half, Full };
+
+std::vector<std::uint8_t> encodeJpeg(const Rgba& picture, int dpi, Chroma chroma = Chroma::Half)
 {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr jerr{};
@@ -80,6 +85,10 @@ std::vector<std::uint8_t> encodeJpeg(const Rgba& picture, int dpi)
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);  // baseline, JFIF 1.01, YCbCr with luma 2 x 2 and chroma 1 x 1
     jpeg_set_quality(&cinfo, 92, TRUE);
+    if (chroma == Chroma::Full) {
+        cinfo.comp_info[0].h_samp_factor = 1;
+        cinfo.comp_info[0].v_samp_factor = 1;
+    }
     cinfo.optimize_coding = TRUE;  // still baseline: only the Huffman tables are fitted
     // A restart at every row of MCUs lets a decoder cut the picture into bands
     // that decode side by side; it costs a few bytes a row.
@@ -214,7 +223,7 @@ std::vector<std::uint8_t> iconOf(const std::vector<std::uint8_t>& png)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: picture-encoder jpeg DPI IN.png OUT | grey IN.png OUT | rgba IN.png OUT"
+    std::fprintf(stderr, "usage: picture-encoder jpeg DPI IN.png OUT | jpeg-full-colour DPI IN.png OUT | grey IN.png OUT | rgba IN.png OUT"
                          " | ico IN.png OUT.ico | value CLASS IN OUT\n");
     return 2;
 }
@@ -227,6 +236,8 @@ int main(int argc, char** argv)
         const std::string mode = argc > 1 ? argv[1] : "";
         if (mode == "jpeg" && argc == 5) {
             writeFile(argv[4], encodeJpeg(readPng(argv[3]), std::atoi(argv[2])));
+        } else if (mode == "jpeg-full-colour" && argc == 5) {
+            writeFile(argv[4], encodeJpeg(readPng(argv[3]), std::atoi(argv[2]), Chroma::Full));
         } else if (mode == "grey" && argc == 4) {
             writeFile(argv[3], encodeGreyPalette(readPng(argv[2])));
         } else if (mode == "rgba" && argc == 4) {
