@@ -19,7 +19,8 @@ set -euo pipefail
 liberation=fonts-liberation
 [ "$(. /etc/os-release 2>/dev/null && echo "${ID:-}${VERSION_ID:-}")" = debian12 ] && liberation=fonts-liberation2
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
-       librsvg2-bin "$liberation" fonts-dejavu-core fonts-dejavu-extra qt6-wayland)
+       librsvg2-bin "$liberation" fonts-dejavu-core fonts-dejavu-extra qt6-wayland
+       qt6-translations-l10n)
 package=(dpkg-dev file binutils git)
 test=(googletest libgtest-dev xvfb xdotool imagemagick x11-xserver-utils x11-utils openbox
       dbus at-spi2-core python3-pyatspi

@@ -10,10 +10,14 @@
 #include "HandlerCall.h"
 #include "Label.h"
 #include "SceneDriver.h"
+#include "TextosDelPrograma.h"
+#include "Translations.h"
+#include "UserTexts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -37,16 +41,19 @@ public:
     int leaves = 0;
 };
 
-// Once the error box is up, checks its text and presses one of its buttons.
-void pressInErrorBox(QMessageBox::StandardButton button, QString* text)
+// Once the error box is up, checks its text and presses one of its buttons;
+// `buttons` takes the texts of OK and Abort.
+void pressInErrorBox(QMessageBox::StandardButton button, QString* text, QStringList* buttons = nullptr)
 {
-    QTimer::singleShot(20, [button, text] {
+    QTimer::singleShot(20, [button, text, buttons] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) {
-            pressInErrorBox(button, text);  // not up yet
+            pressInErrorBox(button, text, buttons);  // not up yet
             return;
         }
         *text = box->text();
+        if (buttons)
+            *buttons = {box->button(QMessageBox::Ok)->text(), box->button(QMessageBox::Abort)->text()};
         box->button(button)->click();
     });
 }
@@ -97,6 +104,38 @@ TEST(EscapedError, APointerThatLeftWhileTheBoxWasOpenLeavesTheLabelWhenItCloses)
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(form.leaves, 1);
 }
+
+// The sentence names the buttons the box shows, in Spanish for a Spanish
+// locale and for one the program has no catalogue for.
+class EscapedErrorIn : public testing::TestWithParam<const char*> {
+protected:
+    void TearDown() override
+    {
+        toolkit::installTranslations(QLocale::system().uiLanguages(), catalogosDelPrograma());
+        toolkit::setUserTexts(textosDelPrograma());
+    }
+};
+
+TEST_P(EscapedErrorIn, TheSentenceNamesTheButtonsAceptarAndAnular)
+{
+    toolkit::installTranslations(QString(GetParam()).split(u' '), catalogosDelPrograma());
+    toolkit::setUserTexts(textosDelPrograma());
+    TThrowing form;
+    form.create();
+    form.show();
+    SceneDriver driver(form);
+    QString shown;
+    QStringList buttons;
+    pressInErrorBox(QMessageBox::Ok, &shown, &buttons);
+    testing::internal::CaptureStderr();
+    driver.click({15, 15});
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(buttons, QStringList({"Aceptar", "Anular"}));
+    EXPECT_TRUE(shown.endsWith(QString::fromUtf8("Pulse Aceptar para seguir usándolo o Anular para terminarlo.")))
+        << qPrintable(shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EscapedErrorIn, testing::Values("es-ES es", "de-DE de", "C"));
 
 TEST(EscapedError, AbortEndsTheRunWithANonZeroStatus)
 {

@@ -8,7 +8,9 @@ toolkit::UserTexts textosDelPrograma()
 {
     toolkit::UserTexts textos;
     textos.escapedError =
-        QString::fromUtf8("El programa encontró un error: %1\n\nPulse OK para seguir usándolo o Abort para terminarlo.");
+        QString::fromUtf8("El programa encontró un error: %1\n\nPulse Aceptar para seguir usándolo o Anular para terminarlo.");
+    textos.goOnButton = QString::fromUtf8("Aceptar");
+    textos.abortButton = QString::fromUtf8("Anular");
     textos.undescribedError = QString::fromUtf8("un error sin descripción");
     textos.noDisplay = QString::fromUtf8(
         "%1: no se puede abrir la ventana: no hay una pantalla gráfica disponible; inicie el programa desde un "
@@ -32,4 +34,9 @@ toolkit::UserTexts textosDelPrograma()
         "%1: cannot show the window: the display has %2 bits of colour per pixel and at least %3 (16 or 24) are "
         "needed; choose more colours in the display's settings.\n");
     return textos;
+}
+
+toolkit::TranslationCatalogues catalogosDelPrograma()
+{
+    return {QStringLiteral("gotario"), QStringLiteral("es")};
 }

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Gotario developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace toolkit {
+
+// Which catalogues the program speaks in: its own (`<catalogue>_<language>.qm`)
+// and Qt's for its standard buttons (`qtbase_<language>.qm`), both compiled
+// in under :/translations. The program's texts are written in its source
+// language, which needs no catalogue of its own and is the one spoken when
+// none of the user's languages has one.
+struct TranslationCatalogues {
+    QString catalogue;       // the program's catalogue name, e.g. "program" for program_en.qm
+    QString sourceLanguage;  // the language its texts are written in, e.g. "en"
+};
+
+// The language the program speaks, of the user's languages in their order of
+// preference (QLocale::uiLanguages(): "pt-BR", "pt"), the first with a
+// catalogue of the program's; the source language when none has one.
+QString chooseLanguage(const QStringList& uiLanguages, const TranslationCatalogues& catalogues);
+
+// Installs the chosen language's catalogues in the application, replacing
+// any installed before; returns the language. A Qt catalogue the program
+// does not carry leaves Qt's buttons in English, never fails the start.
+QString installTranslations(const QStringList& uiLanguages, const TranslationCatalogues& catalogues);
+
+} // namespace toolkit
