@@ -40,6 +40,13 @@ void replaceTranslator(std::unique_ptr<QTranslator>& installed, const QString& p
 
 } // namespace
 
+QString translatedCaption(const QString& formClass, const QString& caption)
+{
+    if (caption.trimmed().isEmpty())
+        return caption;
+    return QCoreApplication::translate(formClass.toUtf8().constData(), caption.toUtf8().constData());
+}
+
 QString chooseLanguage(const QStringList& uiLanguages, const TranslationCatalogues& catalogues)
 {
     for (const QString& language : uiLanguages) {
@@ -58,10 +65,9 @@ QString installTranslations(const QStringList& uiLanguages, const TranslationCat
     static std::unique_ptr<QTranslator> programCatalogue;
     const QString language = chooseLanguage(uiLanguages, catalogues);
     replaceTranslator(qtCatalogue, cataloguePath(QStringLiteral("qtbase"), language));
-    // The source language's texts are already the program's own.
-    replaceTranslator(programCatalogue, language == catalogues.sourceLanguage
-                                            ? QString()
-                                            : cataloguePath(catalogues.catalogue, language));
+    // The source language's catalogue, where there is one, holds only the
+    // plural forms of its sentences.
+    replaceTranslator(programCatalogue, cataloguePath(catalogues.catalogue, language));
     return language;
 }
 

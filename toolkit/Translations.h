@@ -12,8 +12,8 @@ namespace toolkit {
 // Which catalogues the program speaks in: its own (`<catalogue>_<language>.qm`)
 // and Qt's for its standard buttons (`qtbase_<language>.qm`), both compiled
 // in under :/translations. The program's texts are written in its source
-// language, which needs no catalogue of its own and is the one spoken when
-// none of the user's languages has one.
+// language, whose catalogue (if any) holds only their plural forms; it is
+// the one spoken when none of the user's languages has a catalogue.
 struct TranslationCatalogues {
     QString catalogue;       // the program's catalogue name, e.g. "program" for program_en.qm
     QString sourceLanguage;  // the language its texts are written in, e.g. "en"
@@ -28,5 +28,9 @@ QString chooseLanguage(const QStringList& uiLanguages, const TranslationCatalogu
 // any installed before; returns the language. A Qt catalogue the program
 // does not carry leaves Qt's buttons in English, never fails the start.
 QString installTranslations(const QStringList& uiLanguages, const TranslationCatalogues& catalogues);
+
+// A description's caption in the user's language, translated in the context
+// of its form's class; a caption of spaces (a hidden hotspot's extent) as it is.
+QString translatedCaption(const QString& formClass, const QString& caption);
 
 } // namespace toolkit
