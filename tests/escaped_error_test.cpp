@@ -105,9 +105,21 @@ TEST(EscapedError, APointerThatLeftWhileTheBoxWasOpenLeavesTheLabelWhenItCloses)
     EXPECT_EQ(form.leaves, 1);
 }
 
-// The sentence names the buttons the box shows, in Spanish for a Spanish
+// The sentence names the buttons the box shows: in Spanish for a Spanish
 // locale and for one the program has no catalogue for.
-class EscapedErrorIn : public testing::TestWithParam<const char*> {
+struct ErrorBoxLanguage {
+    const char* languages;  // the user's, most wanted first
+    const char* ok;
+    const char* abort;
+    const char* sentenceEnd;
+};
+
+void PrintTo(const ErrorBoxLanguage& language, std::ostream* out)
+{
+    *out << '"' << language.languages << '"';
+}
+
+class EscapedErrorIn : public testing::TestWithParam<ErrorBoxLanguage> {
 protected:
     void TearDown() override
     {
@@ -116,9 +128,9 @@ protected:
     }
 };
 
-TEST_P(EscapedErrorIn, TheSentenceNamesTheButtonsAceptarAndAnular)
+TEST_P(EscapedErrorIn, TheSentenceNamesTheButtonsTheBoxShows)
 {
-    toolkit::installTranslations(QString(GetParam()).split(u' '), catalogosDelPrograma());
+    toolkit::installTranslations(QString(GetParam().languages).split(u' '), catalogosDelPrograma());
     toolkit::setUserTexts(textosDelPrograma());
     TThrowing form;
     form.create();
@@ -130,12 +142,19 @@ TEST_P(EscapedErrorIn, TheSentenceNamesTheButtonsAceptarAndAnular)
     testing::internal::CaptureStderr();
     driver.click({15, 15});
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(buttons, QStringList({"Aceptar", "Anular"}));
-    EXPECT_TRUE(shown.endsWith(QString::fromUtf8("Pulse Aceptar para seguir usándolo o Anular para terminarlo.")))
-        << qPrintable(shown);
+    EXPECT_EQ(buttons, QStringList({QString::fromUtf8(GetParam().ok), QString::fromUtf8(GetParam().abort)}));
+    EXPECT_TRUE(shown.endsWith(QString::fromUtf8(GetParam().sentenceEnd))) << qPrintable(shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EscapedErrorIn, testing::Values("es-ES es", "de-DE de", "C"));
+constexpr const char* kSpanishEnd = "Pulse Aceptar para seguir usándolo o Anular para terminarlo.";
+INSTANTIATE_TEST_SUITE_P(
+    Languages, EscapedErrorIn,
+    testing::Values(ErrorBoxLanguage{"es-ES es", "Aceptar", "Anular", kSpanishEnd},
+                    ErrorBoxLanguage{"de-DE de", "Aceptar", "Anular", kSpanishEnd},
+                    ErrorBoxLanguage{"C", "Aceptar", "Anular", kSpanishEnd},
+                    ErrorBoxLanguage{"en-US en", "OK", "Abort", "Press OK to go on using it or Abort to end it."},
+                    ErrorBoxLanguage{"pt-BR pt", "OK", "Anular",
+                                     "Pressione OK para continuar usando-o ou Anular para encerrá-lo."}));
 
 TEST(EscapedError, AbortEndsTheRunWithANonZeroStatus)
 {

@@ -108,7 +108,9 @@ TEST_P(ShowMessageIn, TheButtonSpeaksTheLanguageChosen)
 INSTANTIATE_TEST_SUITE_P(Languages, ShowMessageIn,
                          testing::Values(ButtonLanguage{"es-AR es", "Aceptar"}, ButtonLanguage{"es", "Aceptar"},
                                          ButtonLanguage{"de-DE de", "Aceptar"}, ButtonLanguage{"C", "Aceptar"},
-                                         ButtonLanguage{"fr-FR fr es-ES es", "Aceptar"}));
+                                         ButtonLanguage{"fr-FR fr es-ES es", "Aceptar"},
+                                         ButtonLanguage{"en-US en", "OK"}, ButtonLanguage{"pt-BR pt", "OK"},
+                                         ButtonLanguage{"pt-PT pt en-GB en", "OK"}));
 
 // Started under a locale, as the program is: the box's button as that
 // locale's language says it (the tests run under LANG set by the build).
