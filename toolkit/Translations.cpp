@@ -65,8 +65,8 @@ QString installTranslations(const QStringList& uiLanguages, const TranslationCat
     static std::unique_ptr<QTranslator> programCatalogue;
     const QString language = chooseLanguage(uiLanguages, catalogues);
     replaceTranslator(qtCatalogue, cataloguePath(QStringLiteral("qtbase"), language));
-    // The source language's catalogue, where there is one, holds only the
-    // plural forms of its sentences.
+    // The source language's catalogue, where there is one, adds the plural
+    // forms of its sentences to the texts as written.
     replaceTranslator(programCatalogue, cataloguePath(catalogues.catalogue, language));
     return language;
 }

@@ -12,7 +12,7 @@ namespace toolkit {
 // Which catalogues the program speaks in: its own (`<catalogue>_<language>.qm`)
 // and Qt's for its standard buttons (`qtbase_<language>.qm`), both compiled
 // in under :/translations. The program's texts are written in its source
-// language, whose catalogue (if any) holds only their plural forms; it is
+// language, whose catalogue (if any) adds only their plural forms; it is
 // the one spoken when none of the user's languages has a catalogue.
 struct TranslationCatalogues {
     QString catalogue;       // the program's catalogue name, e.g. "program" for program_en.qm
