@@ -36,9 +36,10 @@ asan=(clang libclang-rt-dev llvm)
 # The MinGW-w64 cross compilers (the posix flavour, which has std::thread),
 # MinGW's zlib, what Debian's source packages of the other libraries need to
 # be fetched, unpacked and built (nasm for libjpeg-turbo's SIMD code), NSIS
-# for the installer, and Wine to run the tests.
+# for the installer, and Wine to run the tests (with the locales package, from
+# which the tests compile the locale of the Windows they run on).
 windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
-         dpkg-dev xz-utils nasm perl nsis wine64 xvfb xdotool imagemagick x11-utils openbox)
+         dpkg-dev xz-utils nasm perl nsis wine64 locales xvfb xdotool imagemagick x11-utils openbox)
 # debootstrap makes the minimal Debian 13 that scripts/debian13.sh tests in.
 debian13=(debootstrap)
 

@@ -12,12 +12,12 @@
 #include "SceneDriver.h"
 #include "TextosDelPrograma.h"
 #include "Translations.h"
+#include "UserLanguages.h"
 #include "UserTexts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
-#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -123,7 +123,7 @@ class EscapedErrorIn : public testing::TestWithParam<ErrorBoxLanguage> {
 protected:
     void TearDown() override
     {
-        toolkit::installTranslations(QLocale::system().uiLanguages(), catalogosDelPrograma());
+        toolkit::installTranslations(toolkit::userLanguages(), catalogosDelPrograma());
         toolkit::setUserTexts(textosDelPrograma());
     }
 };

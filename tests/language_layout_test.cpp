@@ -15,9 +15,9 @@
 #include "Image.h"
 #include "TextosDelPrograma.h"
 #include "Translations.h"
+#include "UserLanguages.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -48,7 +48,7 @@ protected:
     void TearDown() override
     {
         WindowTest::TearDown();
-        toolkit::installTranslations(QLocale::system().uiLanguages(), catalogosDelPrograma());
+        toolkit::installTranslations(toolkit::userLanguages(), catalogosDelPrograma());
         toolkit::setUserTexts(textosDelPrograma());
     }
 };

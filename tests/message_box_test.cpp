@@ -5,10 +5,10 @@
 #include "ShowMessage.h"
 #include "TextosDelPrograma.h"
 #include "Translations.h"
+#include "UserLanguages.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -90,7 +90,7 @@ void PrintTo(const ButtonLanguage& language, std::ostream* out)
 
 class ShowMessageIn : public testing::TestWithParam<ButtonLanguage> {
 protected:
-    void TearDown() override { toolkit::installTranslations(QLocale::system().uiLanguages(), catalogosDelPrograma()); }
+    void TearDown() override { toolkit::installTranslations(toolkit::userLanguages(), catalogosDelPrograma()); }
 };
 
 TEST_P(ShowMessageIn, TheButtonSpeaksTheLanguageChosen)

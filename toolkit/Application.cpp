@@ -17,6 +17,7 @@
 #include "StartTimeline.h"
 #include "SystemColors.h"
 #include "Translations.h"
+#include "UserLanguages.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -100,8 +101,8 @@ void Application::initialize()
     StartTimeline::mark("platform started");
     if (!m_translations.sourceLanguage.isEmpty()) {
         // LANGUAGE, then LC_ALL, LC_MESSAGES or LANG on Linux; the user's
-        // display language on Windows.
-        installTranslations(QLocale::system().uiLanguages(), m_translations);
+        // display languages on Windows.
+        installTranslations(userLanguages(), m_translations);
         if (m_userTexts)
             setUserTexts(m_userTexts());
     }
