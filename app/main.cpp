@@ -13,8 +13,10 @@ int main(int argc, char** argv)
     // desktop entry, and its icon, by it.
     options.desktopFileName = QStringLiteral(GOTARIO_APP_ID);
     options.programName = QByteArrayLiteral("gotario");
-    // The toolkit's own sentences, as the program says them.
-    toolkit::setUserTexts(textosDelPrograma());
+    // The toolkit's own sentences, as the program says them, in the language
+    // of the system's locale.
+    options.translations = catalogosDelPrograma();
+    options.userTexts = textosDelPrograma;
     const auto application = toolkit::startApplication(argc, argv, Form1, options);
     return application ? application->run() : toolkit::Application::kStartFailed;
 }

@@ -18,8 +18,12 @@ set -euo pipefail
 # fonts-liberation2, its fonts-liberation being the older 1.07.
 liberation=fonts-liberation
 [ "$(. /etc/os-release 2>/dev/null && echo "${ID:-}${VERSION_ID:-}")" = debian12 ] && liberation=fonts-liberation2
+# qt6-translations-l10n has Qt's own catalogues (its buttons' words), which
+# the program carries; qt6-tools-dev's LinguistTools and qt6-l10n-tools'
+# lrelease and lupdate compile and check the program's catalogues.
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
-       librsvg2-bin "$liberation" fonts-dejavu-core fonts-dejavu-extra qt6-wayland)
+       librsvg2-bin "$liberation" fonts-dejavu-core fonts-dejavu-extra qt6-wayland
+       qt6-translations-l10n qt6-l10n-tools qt6-tools-dev)
 package=(dpkg-dev file binutils git)
 test=(googletest libgtest-dev xvfb xdotool imagemagick x11-xserver-utils x11-utils openbox
       dbus at-spi2-core python3-pyatspi
@@ -32,9 +36,10 @@ asan=(clang libclang-rt-dev llvm)
 # The MinGW-w64 cross compilers (the posix flavour, which has std::thread),
 # MinGW's zlib, what Debian's source packages of the other libraries need to
 # be fetched, unpacked and built (nasm for libjpeg-turbo's SIMD code), NSIS
-# for the installer, and Wine to run the tests.
+# for the installer, and Wine to run the tests (with the locales package, from
+# which the tests compile the locale of the Windows they run on).
 windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
-         dpkg-dev xz-utils nasm perl nsis wine64 xvfb xdotool imagemagick x11-utils openbox)
+         dpkg-dev xz-utils nasm perl nsis wine64 locales xvfb xdotool imagemagick x11-utils openbox)
 # debootstrap makes the minimal Debian 13 that scripts/debian13.sh tests in.
 debian13=(debootstrap)
 

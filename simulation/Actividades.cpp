@@ -4,21 +4,19 @@
 
 #include "Actividades.h"
 
-#include "TextoDecimal.h"
-
 #include <array>
 
 namespace {
 
 // Its size is the rows it has: a new use is one more row here.
 constexpr auto kActividades = std::to_array<Actividad>({
-    {"inodoro", "Inodoro", GASTOINODORO, "lblUsarInodoro", "lblInodoroCantidad", "lblInodoro"},
-    {"ducha", "Ducha", GASTODUCHA, "lblUsarDucha", "lblDuchaCantidad", "lblDucha"},
-    {"arbol", "Patio", GASTOARBOL, "lblRegarArbol", "lblPatioCantidad", "lblArbol"},
-    {"auto", "Auto", GASTOAUTO, "lblLavarAuto", "lblAutoCantidad", "lblAuto"},
-    {"lavarropas", "Lavarropa", GASTOLAVARROPAS, "lblUsarLavarropas", "lblLavarropaCantidad", "lblLavarropa"},
-    {"lavamanos", "Lavamanos", GASTOLAVAMANOS, "lblUsarLavamanos", "lblLavamanosCantidad", "lblLavamanos"},
-    {"cocina", "Cocina", GASTOCOCINA, "lblUsarAguaCocina", "lblCocinaCantidad", "lblCocina"},
+    {"inodoro", TEXTO_DEL_USUARIO("Actividades", "Inodoro"), GASTOINODORO, "lblUsarInodoro", "lblInodoroCantidad", "lblInodoro"},
+    {"ducha", TEXTO_DEL_USUARIO("Actividades", "Ducha"), GASTODUCHA, "lblUsarDucha", "lblDuchaCantidad", "lblDucha"},
+    {"arbol", TEXTO_DEL_USUARIO("Actividades", "Patio"), GASTOARBOL, "lblRegarArbol", "lblPatioCantidad", "lblArbol"},
+    {"auto", TEXTO_DEL_USUARIO("Actividades", "Auto"), GASTOAUTO, "lblLavarAuto", "lblAutoCantidad", "lblAuto"},
+    {"lavarropas", TEXTO_DEL_USUARIO("Actividades", "Lavarropa"), GASTOLAVARROPAS, "lblUsarLavarropas", "lblLavarropaCantidad", "lblLavarropa"},
+    {"lavamanos", TEXTO_DEL_USUARIO("Actividades", "Lavamanos"), GASTOLAVAMANOS, "lblUsarLavamanos", "lblLavamanosCantidad", "lblLavamanos"},
+    {"cocina", TEXTO_DEL_USUARIO("Actividades", "Cocina"), GASTOCOCINA, "lblUsarAguaCocina", "lblCocinaCantidad", "lblCocina"},
 });
 
 } // namespace
@@ -26,9 +24,4 @@ constexpr auto kActividades = std::to_array<Actividad>({
 std::span<const Actividad> actividades()
 {
     return kActividades;
-}
-
-std::string textoUsar(const Actividad& actividad)
-{
-    return "   Usar " + textoDecimal(actividad.litros) + " L";
 }

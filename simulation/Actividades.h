@@ -14,6 +14,11 @@
 // keys, so a new use is one more row (and its two components in the window's
 // description, which the window asks for by these names when it is created).
 
+// Marks a text the user reads. The simulation keeps it as plain Spanish data;
+// the window shows it in the user's language, translated in `contexto`, and
+// the translators' tool collects it as it does QT_TRANSLATE_NOOP.
+#define TEXTO_DEL_USUARIO(contexto, texto) texto
+
 inline constexpr int GASTOINODORO = 6;
 inline constexpr int GASTODUCHA = 65;
 inline constexpr int GASTOARBOL = 100;
@@ -34,5 +39,3 @@ struct Actividad {
 // In the order of the table of totals.
 std::span<const Actividad> actividades();
 
-// The red prompt a hotspot shows while the pointer is on it: "   Usar 65 L".
-std::string textoUsar(const Actividad& actividad);

@@ -10,6 +10,10 @@
 #include "HandlerCall.h"
 #include "Label.h"
 #include "SceneDriver.h"
+#include "TextosDelPrograma.h"
+#include "Translations.h"
+#include "UserLanguages.h"
+#include "UserTexts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,16 +41,19 @@ public:
     int leaves = 0;
 };
 
-// Once the error box is up, checks its text and presses one of its buttons.
-void pressInErrorBox(QMessageBox::StandardButton button, QString* text)
+// Once the error box is up, checks its text and presses one of its buttons;
+// `buttons` takes the texts of OK and Abort.
+void pressInErrorBox(QMessageBox::StandardButton button, QString* text, QStringList* buttons = nullptr)
 {
-    QTimer::singleShot(20, [button, text] {
+    QTimer::singleShot(20, [button, text, buttons] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) {
-            pressInErrorBox(button, text);  // not up yet
+            pressInErrorBox(button, text, buttons);  // not up yet
             return;
         }
         *text = box->text();
+        if (buttons)
+            *buttons = {box->button(QMessageBox::Ok)->text(), box->button(QMessageBox::Abort)->text()};
         box->button(button)->click();
     });
 }
@@ -97,6 +104,57 @@ TEST(EscapedError, APointerThatLeftWhileTheBoxWasOpenLeavesTheLabelWhenItCloses)
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(form.leaves, 1);
 }
+
+// The sentence names the buttons the box shows: in Spanish for a Spanish
+// locale and for one the program has no catalogue for.
+struct ErrorBoxLanguage {
+    const char* languages;  // the user's, most wanted first
+    const char* ok;
+    const char* abort;
+    const char* sentenceEnd;
+};
+
+void PrintTo(const ErrorBoxLanguage& language, std::ostream* out)
+{
+    *out << '"' << language.languages << '"';
+}
+
+class EscapedErrorIn : public testing::TestWithParam<ErrorBoxLanguage> {
+protected:
+    void TearDown() override
+    {
+        toolkit::installTranslations(toolkit::userLanguages(), catalogosDelPrograma());
+        toolkit::setUserTexts(textosDelPrograma());
+    }
+};
+
+TEST_P(EscapedErrorIn, TheSentenceNamesTheButtonsTheBoxShows)
+{
+    toolkit::installTranslations(QString(GetParam().languages).split(u' '), catalogosDelPrograma());
+    toolkit::setUserTexts(textosDelPrograma());
+    TThrowing form;
+    form.create();
+    form.show();
+    SceneDriver driver(form);
+    QString shown;
+    QStringList buttons;
+    pressInErrorBox(QMessageBox::Ok, &shown, &buttons);
+    testing::internal::CaptureStderr();
+    driver.click({15, 15});
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(buttons, QStringList({QString::fromUtf8(GetParam().ok), QString::fromUtf8(GetParam().abort)}));
+    EXPECT_TRUE(shown.endsWith(QString::fromUtf8(GetParam().sentenceEnd))) << qPrintable(shown);
+}
+
+constexpr const char* kSpanishEnd = "Pulse Aceptar para seguir usándolo o Anular para terminarlo.";
+INSTANTIATE_TEST_SUITE_P(
+    Languages, EscapedErrorIn,
+    testing::Values(ErrorBoxLanguage{"es-ES es", "Aceptar", "Anular", kSpanishEnd},
+                    ErrorBoxLanguage{"de-DE de", "Aceptar", "Anular", kSpanishEnd},
+                    ErrorBoxLanguage{"C", "Aceptar", "Anular", kSpanishEnd},
+                    ErrorBoxLanguage{"en-US en", "OK", "Abort", "Press OK to go on using it or Abort to end it."},
+                    ErrorBoxLanguage{"pt-BR pt", "OK", "Anular",
+                                     "Pressione OK para continuar usando-o ou Anular para encerrá-lo."}));
 
 TEST(EscapedError, AbortEndsTheRunWithANonZeroStatus)
 {

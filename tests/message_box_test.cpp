@@ -3,6 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ShowMessage.h"
+#include "TextosDelPrograma.h"
+#include "Translations.h"
+#include "UserLanguages.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -71,6 +74,58 @@ TEST(ShowMessage, ThePresenterTakesTheTextInstead)
     toolkit::ShowMessage("hola");
     toolkit::setMessagePresenter({});
     EXPECT_EQ(shown, "hola");
+}
+
+// The box's one button in the language the user's languages choose:
+// Spanish, the program's own, for every language without a catalogue.
+struct ButtonLanguage {
+    const char* languages;  // the user's, most wanted first
+    const char* ok;
+};
+
+void PrintTo(const ButtonLanguage& language, std::ostream* out)
+{
+    *out << '"' << language.languages << '"';
+}
+
+class ShowMessageIn : public testing::TestWithParam<ButtonLanguage> {
+protected:
+    void TearDown() override { toolkit::installTranslations(toolkit::userLanguages(), catalogosDelPrograma()); }
+};
+
+TEST_P(ShowMessageIn, TheButtonSpeaksTheLanguageChosen)
+{
+    toolkit::installTranslations(QString(GetParam().languages).split(u' '), catalogosDelPrograma());
+    QString ok;
+    whileShown([&](QMessageBox& box) {
+        ok = box.button(QMessageBox::Ok)->text();
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    toolkit::ShowMessage("No hay agua suficiente");
+    EXPECT_EQ(ok, QString::fromUtf8(GetParam().ok)) << GetParam().languages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShowMessageIn,
+                         testing::Values(ButtonLanguage{"es-AR es", "Aceptar"}, ButtonLanguage{"es", "Aceptar"},
+                                         ButtonLanguage{"de-DE de", "Aceptar"}, ButtonLanguage{"C", "Aceptar"},
+                                         ButtonLanguage{"fr-FR fr es-ES es", "Aceptar"},
+                                         ButtonLanguage{"en-US en", "OK"}, ButtonLanguage{"pt-BR pt", "OK"},
+                                         ButtonLanguage{"pt-PT pt en-GB en", "OK"}));
+
+// Started under a locale, as the program is: the box's button as that
+// locale's language says it (the tests run under LANG set by the build).
+TEST(ShowMessage, TheButtonSpeaksTheSystemsLanguage)
+{
+    const QByteArray expected = qgetenv("EXPECTED_OK_BUTTON");
+    if (expected.isEmpty())
+        GTEST_SKIP() << "run with EXPECTED_OK_BUTTON and a locale in the environment";
+    QString ok;
+    whileShown([&](QMessageBox& box) {
+        ok = box.button(QMessageBox::Ok)->text();
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    toolkit::ShowMessage("No hay agua suficiente");
+    EXPECT_EQ(ok, QString::fromUtf8(expected));
 }
 
 } // namespace

@@ -23,8 +23,9 @@ toolkit::Application& testApplication()
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    toolkit::setUserTexts(textosDelPrograma());
     toolkit::StartOptions options;
+    options.translations = catalogosDelPrograma();
+    options.userTexts = textosDelPrograma;
     options.defaultPlatform = "offscreen";
     toolkit::Application application(argc, argv, options);
     application.setRequireDerivedFormResource(true);

@@ -118,19 +118,19 @@ TEST(Tank, RestartReturnsToTheStartAndIsIdempotent)
 struct DesignedUse {
     std::string_view clave, nombre;
     int litros;
-    std::string_view hotspot, total, fila, prompt;
+    std::string_view hotspot, total, fila;
 };
 
 TEST(Activities, TheTableHoldsTheDesignedUsesInTheirOrder)
 {
     const DesignedUse designed[] = {
-        {"inodoro", "Inodoro", 6, "lblUsarInodoro", "lblInodoroCantidad", "lblInodoro", "   Usar 6 L"},
-        {"ducha", "Ducha", 65, "lblUsarDucha", "lblDuchaCantidad", "lblDucha", "   Usar 65 L"},
-        {"arbol", "Patio", 100, "lblRegarArbol", "lblPatioCantidad", "lblArbol", "   Usar 100 L"},
-        {"auto", "Auto", 200, "lblLavarAuto", "lblAutoCantidad", "lblAuto", "   Usar 200 L"},
-        {"lavarropas", "Lavarropa", 75, "lblUsarLavarropas", "lblLavarropaCantidad", "lblLavarropa", "   Usar 75 L"},
-        {"lavamanos", "Lavamanos", 30, "lblUsarLavamanos", "lblLavamanosCantidad", "lblLavamanos", "   Usar 30 L"},
-        {"cocina", "Cocina", 30, "lblUsarAguaCocina", "lblCocinaCantidad", "lblCocina", "   Usar 30 L"},
+        {"inodoro", "Inodoro", 6, "lblUsarInodoro", "lblInodoroCantidad", "lblInodoro"},
+        {"ducha", "Ducha", 65, "lblUsarDucha", "lblDuchaCantidad", "lblDucha"},
+        {"arbol", "Patio", 100, "lblRegarArbol", "lblPatioCantidad", "lblArbol"},
+        {"auto", "Auto", 200, "lblLavarAuto", "lblAutoCantidad", "lblAuto"},
+        {"lavarropas", "Lavarropa", 75, "lblUsarLavarropas", "lblLavarropaCantidad", "lblLavarropa"},
+        {"lavamanos", "Lavamanos", 30, "lblUsarLavamanos", "lblLavamanosCantidad", "lblLavamanos"},
+        {"cocina", "Cocina", 30, "lblUsarAguaCocina", "lblCocinaCantidad", "lblCocina"},
     };
     const auto table = actividades();
     std::size_t next = 0;  // the designed uses keep their order, whatever comes between them
@@ -144,7 +144,6 @@ TEST(Activities, TheTableHoldsTheDesignedUsesInTheirOrder)
         EXPECT_EQ(it->hotspot, d.hotspot) << d.clave;
         EXPECT_EQ(it->total, d.total) << d.clave;
         EXPECT_EQ(it->fila, d.fila) << d.clave;
-        EXPECT_EQ(textoUsar(*it), d.prompt) << d.clave;
     }
 }
 

@@ -16,9 +16,12 @@
 #include "StartEnvironment.h"
 #include "StartTimeline.h"
 #include "SystemColors.h"
+#include "Translations.h"
+#include "UserLanguages.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QResource>
 #include <QMessageBox>
 #include <QScreen>
@@ -45,8 +48,12 @@ Application::Application(int& argc, char** argv, const StartOptions& options)
     , m_program(programOf(argc, argv, options.programName))
     , m_formClass(options.formClass)
     , m_threading(options.threading)
+    , m_translations(options.translations)
+    , m_userTexts(options.userTexts)
 {
     StartTimeline::mark("application object");
+    if (m_userTexts)
+        setUserTexts(m_userTexts());
     m_askedZoom = takeScaleFactor(m_program);
     if (!options.defaultPlatform.isEmpty() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", options.defaultPlatform);
@@ -92,6 +99,13 @@ void Application::initialize()
         m_app = std::make_unique<QApplication>(m_argc, m_argv);
     }
     StartTimeline::mark("platform started");
+    if (!m_translations.sourceLanguage.isEmpty()) {
+        // LANGUAGE, then LC_ALL, LC_MESSAGES or LANG on Linux; the user's
+        // display languages on Windows.
+        installTranslations(userLanguages(), m_translations);
+        if (m_userTexts)
+            setUserTexts(m_userTexts());
+    }
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen && screen->depth() < kLeastColourDepth)
         endOnScreenTooFewColours(m_program, screen->depth());

@@ -5,10 +5,13 @@
 #pragma once
 
 #include "DecodeAhead.h"
+#include "Translations.h"
+#include "UserTexts.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -38,6 +41,13 @@ struct StartOptions {
     // The program's name in what is printed before the application object
     // exists, when the command line gives none.
     QByteArray programName;
+    // The catalogues the program speaks in, chosen by the system's languages
+    // once the windowing system is up; no source language: none installed.
+    TranslationCatalogues translations;
+    // The toolkit's sentences as the program says them: asked for before the
+    // windowing system starts (to say that it cannot), and again once the
+    // catalogues are installed, in the language chosen.
+    std::function<UserTexts()> userTexts;
 };
 
 // The application object: its settings, its connection to the windowing
@@ -102,6 +112,8 @@ private:
     bool m_scaled = true;
     const QString m_formClass;
     const Threading m_threading;
+    const TranslationCatalogues m_translations;
+    const std::function<UserTexts()> m_userTexts;
     std::future<QImage> m_icon;  // no longer valid once taken
     std::unique_ptr<PictureFutures> m_pictures;
     double m_askedZoom = 1;  // the window's own zoom asked for, at most 1

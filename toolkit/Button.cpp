@@ -21,7 +21,7 @@ REGISTER_COMPONENT_KIND(Button, "TButton")
 std::unique_ptr<Component> Button::fromDescription(const ComponentSource& source)
 {
     const std::optional<FontStyle> style = source.fontStyle();
-    auto button = std::make_unique<Button>(source.form(), source.name(), source.bounds(), source.text("caption"),
+    auto button = std::make_unique<Button>(source.form(), source.name(), source.bounds(), source.caption(),
                                            style ? fontFor(*style) : messageFont());
     button->setTabOrder(source.properties().integer("tabOrder", 0, 10000, -1));
     return button;

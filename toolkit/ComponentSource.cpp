@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ComponentSource.h"
+#include "Translations.h"
 
+#include "Form.h"
 #include "FormError.h"
 #include "SystemColors.h"
 
@@ -20,6 +22,11 @@ ComponentSource::ComponentSource(Form& form, const ComponentDescription& descrip
 QString ComponentSource::text(const QString& key, const QString& fallback) const
 {
     return properties().text(key, fallback);
+}
+
+QString ComponentSource::caption() const
+{
+    return translatedCaption(m_form.className(), text("caption"));
 }
 
 QColor ComponentSource::color(const QString& key, const QString& fallback) const

@@ -34,6 +34,9 @@ public:
     PictureSource* pictures() const { return m_pictures; }
 
     QString text(const QString& key, const QString& fallback = {}) const;
+    // The caption in the user's language: translated, as a designer's form
+    // is, in the context of the form's class.
+    QString caption() const;
     // The system colour the key names, or `fallback` (a colour name) when the key is absent.
     QColor color(const QString& key, const QString& fallback) const;
     // A colour given by name, `what` naming its use in errors.

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Form.h"
+#include "Translations.h"
 
 #include "FormAccessible.h"
 #include "FormBuilder.h"
@@ -75,7 +76,7 @@ void Form::create(const FormDescription& description, const QString& source)
     FormBuilder::Built built = FormBuilder(*this, m_handlers, m_pictureSource).build(description, source);
     m_name = description.name;
     setObjectName(m_name);
-    setWindowTitle(description.caption);
+    setWindowTitle(translatedCaption(m_className, description.caption));
     m_placement.setDesignedWindow(description.position, description.clientSize);
     m_components = std::move(built.components);
     for (const auto& c : m_components) {

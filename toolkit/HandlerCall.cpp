@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <cstdio>
 #include <exception>
 
@@ -26,6 +27,10 @@ void reportEscaped(const QString& what)
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    if (!userTexts().goOnButton.isEmpty())
+        box.button(QMessageBox::Ok)->setText(userTexts().goOnButton);
+    if (!userTexts().abortButton.isEmpty())
+        box.button(QMessageBox::Abort)->setText(userTexts().abortButton);
     if (box.exec() == QMessageBox::Abort)
         QCoreApplication::exit(kAbortedStatus);
 }

@@ -30,7 +30,7 @@ std::unique_ptr<Component> Label::fromDescription(const ComponentSource& source)
     const FontStyle style = source.fontStyle().value_or(FontStyle{"MessageFont", 0, "clBtnText"});
     auto label = std::make_unique<Label>(source.form(), source.name(), source.bounds().topLeft(), fontFor(style),
                                          measureFor(style), source.colorNamed(style.color, "font color"));
-    label->setCaption(source.text("caption"));
+    label->setCaption(source.caption());
     // A label of words is read out as them; one of spaces is not there.
     const QString words = label->caption().trimmed();
     if (!words.isEmpty())

@@ -15,6 +15,10 @@ struct UserTexts {
     // An error escaped an event handler; %1 is what went wrong. The box
     // offers OK and Abort.
     QString escapedError = "The program met an error: %1\n\nPress OK to go on using it or Abort to end it.";
+    // The error box's two buttons, as its sentence names them; empty: Qt's
+    // own words for OK and Abort in the language installed.
+    QString goOnButton;
+    QString abortButton;
     // What went wrong, when the error does not say.
     QString undescribedError = "an error with no description";
     // No windowing system could start; %1 is the program's name. Ends with a new line.

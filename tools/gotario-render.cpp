@@ -14,6 +14,7 @@
 #include "Label.h"
 #include "StartUp.h"
 #include "TForm1.h"
+#include "TextosDelPrograma.h"
 
 #include <QImageWriter>
 #include <cstdio>
@@ -111,6 +112,9 @@ int main(int argc, char** argv)
     toolkit::StartOptions options;
     options.applicationIcon = false;  // a frame for no screen never shows it
     options.defaultPlatform = "offscreen";
+    // The frame in the language of the locale it is rendered under.
+    options.translations = catalogosDelPrograma();
+    options.userTexts = textosDelPrograma;
     const auto application = toolkit::startApplication(argc, argv, Form1, options);
     if (!application)
         return toolkit::Application::kStartFailed;

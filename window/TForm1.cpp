@@ -15,18 +15,17 @@ using toolkit::Shape;
 
 TForm1* Form1 = nullptr;
 
-const QString TForm1::kSinAgua = QStringLiteral("No hay agua suficiente");
-
-const QString TForm1::kInformacion = QStringLiteral(
-    "Se intenta concientizar acerca del agua potable, un recurso valioso y escaso del planeta. "
-    "Se indica como se consume el agua en un hogar. Deberás ir pasando el cursor por encima de las "
-    "imágenes hasta encontrar el botón de usar");
-
-const QString TForm1::kCreditos = QStringLiteral(
-    "Autores: el equipo de Gotario. Cátedra: Informática Educativa, año 2026. "
-    "Software utilizado: C++ y Qt 6.");
-
 namespace {
+
+// The description's captions, for the translators' tool: the form shows each
+// translated in its class's context as it builds (the rows' names are the
+// activity table's).
+[[maybe_unused]] constexpr const char* kCaptions[] = {
+    QT_TRANSLATE_NOOP("TForm1", "Gotario"),
+    QT_TRANSLATE_NOOP("TForm1", "Reiniciar"),
+    QT_TRANSLATE_NOOP("TForm1", "Créditos"),
+    QT_TRANSLATE_NOOP("TForm1", "Concientización sobre el consumo del agua ➜"),
+};
 
 QString qText(const std::string& text)
 {
@@ -34,6 +33,18 @@ QString qText(const std::string& text)
 }
 
 } // namespace
+
+QString TForm1::nameOf(const Actividad& actividad)
+{
+    return QCoreApplication::translate("Actividades", std::string(actividad.nombre).c_str());
+}
+
+QString TForm1::promptOf(const Actividad& actividad)
+{
+    // Its leading spaces are the designed prompt's; every catalogue keeps
+    // them, so the prompt starts where the Spanish one does.
+    return tr("   Usar %1 L").arg(actividad.litros);
+}
 
 QString TForm1::hotspotOf(const Actividad& actividad)
 {
@@ -70,7 +81,7 @@ void TForm1::registerHandlers()
         const QString hotspot = hotspotOf(actividad);
         registerHandler(hotspot + "Click", [this, i](Sender&) { usar(m_usos[i]); });
         registerHandler(hotspot + "MouseEnter", [this, i](Sender&) {
-            m_usos[i].usar->setCaption(qText(textoUsar(*m_usos[i].actividad)));
+            m_usos[i].usar->setCaption(promptOf(*m_usos[i].actividad));
         });
         registerHandler(hotspot + "MouseLeave", [this, i](Sender&) {
             m_usos[i].usar->setCaption(m_usos[i].textoOculto);
@@ -86,6 +97,8 @@ void TForm1::bindComponents()
         uso.usar = &component<Label>(hotspotOf(*uso.actividad));
         uso.cantidad = &component<Label>(totalOf(*uso.actividad));
         uso.nombre = &component<Label>(rowNameOf(*uso.actividad));
+        // The names are the activity table's, not the description's: one list of them.
+        uso.nombre->setCaption(nameOf(*uso.actividad));
         // Every hotspot, the tree's included, gets back its whole first extent
         // when the pointer leaves it, and keeps it while its shorter prompt
         // shows: the pointer anywhere over the item keeps the prompt steady.
@@ -104,7 +117,7 @@ void TForm1::FormCreate(Sender&)
 void TForm1::VaciarTanque(int litros)
 {
     if (!m_tanque.vaciar(litros)) {
-        toolkit::ShowMessage(kSinAgua);
+        toolkit::ShowMessage(tr(kSinAgua));
         return;
     }
     m_shapeVaciarTanque->setHeight(m_tanque.alturaIndicador());
@@ -138,10 +151,10 @@ void TForm1::btnReiniciarClick(Sender&)
 
 void TForm1::btnCreditosClick(Sender&)
 {
-    toolkit::ShowMessage(kCreditos);
+    toolkit::ShowMessage(tr(kCreditos));
 }
 
 void TForm1::imgInformacionClick(Sender&)
 {
-    toolkit::ShowMessage(kInformacion);
+    toolkit::ShowMessage(tr(kInformacion));
 }

@@ -8,6 +8,7 @@
 #include "Form.h"
 #include "Tanque.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <vector>
 
@@ -43,9 +44,18 @@ public:
     static QString totalOf(const Actividad& actividad);
     static QString rowNameOf(const Actividad& actividad);
 
-    static const QString kSinAgua;
-    static const QString kInformacion;
-    static const QString kCreditos;
+    // The boxes' texts as written, in Spanish; shown through tr().
+    static constexpr const char* kSinAgua = QT_TRANSLATE_NOOP("TForm1", "No hay agua suficiente");
+    static constexpr const char* kInformacion = QT_TRANSLATE_NOOP(
+        "TForm1", "Se intenta concientizar acerca del agua potable, un recurso valioso y escaso del planeta. "
+                  "Se indica como se consume el agua en un hogar. Deberás ir pasando el cursor por encima de las "
+                  "imágenes hasta encontrar el botón de usar");
+    static constexpr const char* kCreditos = QT_TRANSLATE_NOOP(
+        "TForm1", "Autores: el equipo de Gotario. Cátedra: Informática Educativa, año 2026. "
+                  "Software utilizado: C++ y Qt 6.");
+
+    // A use's name as the table of totals shows it, in the user's language.
+    static QString nameOf(const Actividad& actividad);
 
 private:
     // One activity's hotspot, its running total and the caption it gets back
@@ -57,6 +67,9 @@ private:
         toolkit::Label* nombre = nullptr;
         QString textoOculto;
     };
+
+    // The red prompt a hotspot shows while the pointer is on it: "   Usar 65 L".
+    static QString promptOf(const Actividad& actividad);
 
     void registerHandlers();
     void bindComponents();

@@ -9,7 +9,10 @@ blind pupil would: starts a window manager and Orca inside the running
 session bus, then the program, drives it with real keys and reads what Orca
 said from the lines its debug log writes for every utterance.
 
-    listen.py PATH/TO/gotario WORKDIR PREFSDIR
+    listen.py PATH/TO/gotario WORKDIR PREFSDIR [LANGUAGE]
+
+LANGUAGE (es, the default, or en) is the language the program is started
+in, through LANGUAGE; what Orca must say is that language's.
 
 Every wait is bounded but generous, so that a busy machine makes the test
 slower, never wrong; the delays measured are printed, not checked.
@@ -26,6 +29,28 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 program, work, prefs = sys.argv[1], sys.argv[2], sys.argv[3]
+language = sys.argv[4] if len(sys.argv) > 4 else "es"
+# What the program says, in each language it is heard in.
+WORDS = {
+    "es": {
+        "use button": r"(.+): usar \d+ litros?, tecla (\d+)",
+        "keys": "teclas del 1 al {}", "information key": "tecla I", "restart": "Reiniciar", "credits": "Créditos",
+        "shower": "Ducha: 65 litros. Quedan 585 litros.", "car": "Auto: 200 litros. Quedan 385 litros.",
+        "second car": "Auto: 400 litros. Quedan 185 litros.", "refusal": "No hay agua suficiente",
+        "ok": "Aceptar", "shower row": "Ducha: 65 litros", "shower name": "Ducha", "tank": "quedan 185 litros",
+        "title and information": "del agua. Información", "use": ": usar ", "key": ", tecla ",
+        "full tank": "Tanque lleno: quedan 650 litros", "percent": "por ciento",
+    },
+    "en": {
+        "use button": r"(.+): use \d+ liters?, key (\d+)",
+        "keys": "keys 1 to {}", "information key": "I key", "restart": "Restart", "credits": "Credits",
+        "shower": "Shower: 65 liters. 585 liters left.", "car": "Car: 200 liters. 385 liters left.",
+        "second car": "Car: 400 liters. 185 liters left.", "refusal": "There is not enough water",
+        "ok": "OK", "shower row": "Shower: 65 liters", "shower name": "Shower", "tank": "185 liters left",
+        "title and information": "we use. Information", "use": ": use ", "key": ", key ",
+        "full tank": "Tank full: 650 liters left", "percent": "percent",
+    },
+}[language]
 log_path = os.path.join(work, "screen-reader.log")
 SAID = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?:\s*\[?\{|\s*voice=|$)")
 failures = 0
@@ -160,7 +185,7 @@ def flat_review_lines():
         time.sleep(0.3)
         said = said_since(mark)
         lines.extend(said)
-        if any("Créditos" in line for line in said):
+        if any(WORDS["credits"] in line for line in said):
             break
     return lines
 
@@ -186,7 +211,7 @@ def uses_named(pid):
             continue
         for frame in (app.get_child_at_index(j) for j in range(app.get_child_count())):
             for c in (frame.get_child_at_index(k) for k in range(frame.get_child_count())):
-                named = re.fullmatch(r"(.+): usar \d+ litros?, tecla (\d+)", c.get_name() or "")
+                named = re.fullmatch(WORDS["use button"], c.get_name() or "")
                 if named and c.get_role() == Atspi.Role.PUSH_BUTTON:
                     keyed[int(named[2])] = named[1]
     return [keyed[k] for k in sorted(keyed)]
@@ -201,7 +226,7 @@ def run():
     if not check("the screen reader starts",
                  wait_for(lambda: log_has("Startup complete") or log_has("Starting Atspi main event loop"), 180)):
         return
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", LANGUAGE=language)
     env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     # Qt looks for the accessibility bus once, as the program starts; while
     # the screen reader's own start settles, a program may miss it and stay
@@ -221,51 +246,52 @@ def run():
     # The window opens: Orca tells the window and its focus, then how to use it without a mouse.
     names = wait_for(lambda: uses_named(started.pid), 20) or []
     check("the window names its uses, each with its key", len(names) > 0)
-    opening_keys = f"teclas del 1 al {len(names)}"
+    opening_keys = WORDS["keys"].format(len(names))
     keys = wait_said(opening, opening_keys, 60)
     check("at the opening Orca says how the keys use the water", keys is not None, f"it said {said_since(opening)}")
     if keys is None:
         return
     check("...naming the uses in the table's order",
-          ", ".join(f"{k} {name}" for k, name in enumerate(names, 1)) in keys[1] and "tecla I" in keys[1], keys[1])
+          ", ".join(f"{k} {name}" for k, name in enumerate(names, 1)) in keys[1] and WORDS["information key"] in keys[1], keys[1])
     said = said_since(opening)
-    focus = [i for i, text in enumerate(said) if "Reiniciar" in text]
+    focus = [i for i, text in enumerate(said) if WORDS["restart"] in text]
     check("...after the window and its focus", focus and focus[0] < said.index(keys[1]), f"it said {said}")
     time.sleep(2)
     check("...once", sum(opening_keys in text for text in said_since(opening)) == 1)
 
-    use_key("key 2", "2", "Ducha: 65 litros. Quedan 585 litros.")
-    use_key("a car", "4", "Auto: 200 litros. Quedan 385 litros.")
-    use_key("a second car", "4", "Auto: 400 litros. Quedan 185 litros.")
+    use_key("key 2", "2", WORDS["shower"])
+    use_key("a car", "4", WORDS["car"])
+    use_key("a second car", "4", WORDS["second car"])
     # The alert's text may be read as its title and again as its label.
-    refusal = use_key("a third car", "4", "No hay agua suficiente", once=False)
-    # The box takes the focus; its OK closes it, and the window has it back.
-    wait_said(refusal, "OK", 15)
+    refusal = use_key("a third car", "4", WORDS["refusal"], once=False)
+    # The box takes the focus; its button (Aceptar) closes it, and the window has it back.
+    wait_said(refusal, WORDS["ok"], 15)
     back = len(utterances())
     key("Return")
-    check("the box closes and the window's focus is told again", wait_said(back, "Reiniciar", 30) is not None,
+    check("the box closes and the window's focus is told again", wait_said(back, WORDS["restart"], 30) is not None,
           f"it said {said_since(back)}")
     time.sleep(1)
 
     lines = flat_review_lines()
     print("       flat review: " + " | ".join(lines))
-    rows = [line for line in lines if "Ducha:" in line and "usar" not in line]
-    check("flat review reads the shower's row once, 'Ducha: 65 litros'",
-          len(rows) == 1 and rows[0].count("Ducha") == 1 and "Ducha: 65 litros" in rows[0], f"{rows}")
-    check("...and the tank in liters", any("quedan 185 litros" in line for line in lines))
+    shower = WORDS["shower name"]
+    rows = [line for line in lines if shower + ":" in line and WORDS["use"] not in line]
+    check(f"flat review reads the shower's row once, '{WORDS['shower row']}'",
+          len(rows) == 1 and rows[0].count(shower) == 1 and WORDS["shower row"] in rows[0], f"{rows}")
+    check("...and the tank in liters", any(WORDS["tank"] in line for line in lines))
     check("...and the title apart from the information button",
-          any("del agua. Información" in line for line in lines))
+          any(WORDS["title and information"] in line for line in lines))
     check("...and each use with its key",
-          sum(": usar " in line and ", tecla " in line for line in lines) == len(names))
+          sum(WORDS["use"] in line and WORDS["key"] in line for line in lines) == len(names))
 
     # Back to the focused Reiniciar, whose press restores the tank.
     key("Escape")
     time.sleep(0.5)
-    use_key("a restart", "space", "Tanque lleno: quedan 650 litros")
+    use_key("a restart", "space", WORDS["full tank"])
 
     everything = [text for _, text in utterances()]
     check("the tank is never told as a percentage",
-          not any("percent" in text or "por ciento" in text for text in everything))
+          not any("percent" in text or WORDS["percent"] in text for text in everything))
 
 
 try:

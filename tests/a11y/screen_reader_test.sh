@@ -8,13 +8,15 @@
 # through speech-dispatcher and espeak-ng to a null sound device, on a
 # virtual X server with a window manager and a session bus of its own, while
 # listen.py drives the program with keys and reads what Orca said.
-#   screen_reader_test.sh PATH/TO/gotario WORKDIR
+#   screen_reader_test.sh PATH/TO/gotario WORKDIR [LANGUAGE]
+# LANGUAGE (es, the default, or en) is the one the program speaks.
 # WORKDIR (in the build tree) holds the private home and runtime folders,
 # made anew each run, and the cache, kept: Orca's first start builds
 # GStreamer's plug-in registry there, which takes a while.
 set -euo pipefail
 program=$(realpath "$1")
 work=$(mkdir -p "$2" && realpath "$2")
+language=${3:-es}
 here=$(dirname "$(realpath "$0")")
 for tool in Xvfb dbus-run-session openbox orca speech-dispatcher xdotool /usr/bin/python3; do
     command -v "$tool" >/dev/null || { echo "screen_reader_test: '$tool' is not installed (scripts/install-deps.sh test)"; exit 1; }
@@ -33,7 +35,8 @@ mkdir -p "$work/home/.config" "$work/run" "$work/prefs" "$work/cache"
 chmod 700 "$work/run"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
        XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/run"
-# The same words on every machine, whatever its language.
+# The same words on every machine, whatever its language: the program's
+# own Spanish, or the language listen.py asks it for through LANGUAGE.
 export LC_ALL=C.UTF-8 LANGUAGE=
 unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON NO_AT_BRIDGE
 
@@ -58,4 +61,4 @@ trap cleanup EXIT
 source "$here/../lib/virtual-display.sh"
 start_virtual_display "$work" || exit 1
 
-dbus-run-session -- /usr/bin/python3 "$here/listen.py" "$program" "$work" "$work/prefs"
+dbus-run-session -- /usr/bin/python3 "$here/listen.py" "$program" "$work" "$work/prefs" "$language"

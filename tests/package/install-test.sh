@@ -51,6 +51,8 @@ check "the listing's program is installed" test -x "$usr/bin/$(tag binary)"
 check "the listing's release is the project's version" \
     is "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo")" "$version"
 check "the manual page carries the version" grep -q "\"Gotario $version\"" <(gzip -dc "$usr/share/man/man6/gotario.6.gz")
+check "...and so does the Spanish one" grep -q "\"Gotario $version\"" <(gzip -dc "$usr/share/man/es/man6/gotario.6.gz")
+check "...which is written in Spanish" grep -q '^\.SH DESCRIPCIÓN' <(gzip -dc "$usr/share/man/es/man6/gotario.6.gz")
 
 # --- the icons -------------------------------------------------------------
 icon_is_square_and_clear() {  # FILE SIZE: the size asked for, and a transparent corner

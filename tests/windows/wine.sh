@@ -44,6 +44,33 @@ mkdir -p "$(dirname "$WINEPREFIX")"
     fi
 } 9>"$WINEPREFIX.lock"
 
+# Wine gives Windows the user's language and formats of the Unix locale,
+# which glibc knows only once it is compiled (Debian compiles none but
+# C.UTF-8 unless asked). The locale the caller names (LC_ALL, LC_MESSAGES,
+# LANG), when the system lacks it, is compiled beside the prefix from
+# Debian's locales package, so LANG=es_AR.UTF-8 runs a program on a
+# Spanish Windows as it does on a Spanish Linux.
+locales=$WINEPREFIX.locales
+for variable in LC_ALL LC_MESSAGES LANG; do
+    name=${!variable:-}
+    [ -n "$name" ] || continue
+    case "$name" in C | C.* | POSIX) break ;; esac
+    if ! locale -a 2>/dev/null | grep -qxF "$(echo "$name" | sed 's/\.UTF-8$/.utf8/')"; then
+        {
+            flock 9
+            if [ ! -d "$locales/$name" ]; then
+                mkdir -p "$locales"
+                localedef -i "${name%%.*}" -f UTF-8 "$locales/$name" 2>>"$locales.log" ||
+                    { echo "wine.sh: the locale $name could not be compiled (Debian's locales); see $locales.log" >&2; exit 1; }
+            fi
+            # glibc then looks for every locale there, C.UTF-8 too.
+            [ -d "$locales/C.utf8" ] || [ ! -d /usr/lib/locale/C.utf8 ] || cp -r /usr/lib/locale/C.utf8 "$locales/"
+        } 9>"$locales.lock"
+        export LOCPATH=$locales
+    fi
+    break
+done
+
 status=0
 timeout -k 10 "${GOTARIO_WINE_TIMEOUT:-300}" "$wine" "$@" || status=$?
 [ "$status" -eq 124 ] && echo "wine.sh: $1 was still running after ${GOTARIO_WINE_TIMEOUT:-300} seconds and was ended" >&2

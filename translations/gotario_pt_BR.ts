@@ -1,0 +1,206 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="es">
+<context>
+    <name>Actividades</name>
+    <message>
+        <source>Inodoro</source>
+        <translation>Descarga</translation>
+    </message>
+    <message>
+        <source>Ducha</source>
+        <translation>Chuveiro</translation>
+    </message>
+    <message>
+        <source>Patio</source>
+        <translation>Quintal</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Carro</translation>
+    </message>
+    <message>
+        <source>Lavarropa</source>
+        <translation>Lavadora</translation>
+    </message>
+    <message>
+        <source>Lavamanos</source>
+        <translation>Lavatório</translation>
+    </message>
+    <message>
+        <source>Cocina</source>
+        <translation>Cozinha</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>No hay agua suficiente</source>
+        <translation>Não há água suficiente</translation>
+    </message>
+    <message>
+        <source>Se intenta concientizar acerca del agua potable, un recurso valioso y escaso del planeta. Se indica como se consume el agua en un hogar. Deberás ir pasando el cursor por encima de las imágenes hasta encontrar el botón de usar</source>
+        <translation>Busca-se conscientizar sobre a água potável, um recurso valioso e escasso do planeta. Mostra-se como a água é consumida em uma casa. Você deverá passar o cursor por cima das imagens até encontrar o botão de usar</translation>
+    </message>
+    <message>
+        <source>Autores: el equipo de Gotario. Cátedra: Informática Educativa, año 2026. Software utilizado: C++ y Qt 6.</source>
+        <translation>Autores: a equipe do Gotario. Disciplina: Informática Educativa, ano 2026. Software utilizado: C++ e Qt 6.</translation>
+    </message>
+    <message>
+        <source>Gotario</source>
+        <translation>Gotario</translation>
+    </message>
+    <message>
+        <source>Reiniciar</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Créditos</source>
+        <translation>Créditos</translation>
+    </message>
+    <message>
+        <source>Concientización sobre el consumo del agua ➜</source>
+        <translation>Conscientização sobre o uso da água ➜</translation>
+    </message>
+    <message>
+        <source>   Usar %1 L</source>
+        <translation>   Usar %1 L</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: usar %n litros, tecla %2</source>
+        <comment>a use&apos;s button: its name, liters and key</comment>
+        <translation>
+            <numerusform>%1: usar %n litro, tecla %2</numerusform>
+            <numerusform>%1: usar %n litros, tecla %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: usar %n litros</source>
+        <comment>a use&apos;s button beyond the keys: its name and liters</comment>
+        <translation>
+            <numerusform>%1: usar %n litro</numerusform>
+            <numerusform>%1: usar %n litros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an entry of the list of keys: the key, then the use</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>the title read as a heading</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Dibujo de una casa con cocina, lavadero y baño, un árbol y un auto</source>
+        <translation>Desenho de uma casa com cozinha, lavanderia e banheiro, uma árvore e um carro</translation>
+    </message>
+    <message>
+        <source>Dibujo del tanque de agua de la casa</source>
+        <translation>Desenho da caixa d&apos;água da casa</translation>
+    </message>
+    <message>
+        <source>Información, tecla I</source>
+        <translation>Informações, tecla I</translation>
+    </message>
+    <message>
+        <source>Sin mouse: las teclas del 1 al %1 usan el agua, en el orden de la tabla: %2. La tecla I muestra la información.</source>
+        <translation>Sem mouse: as teclas de 1 a %1 usam a água, na ordem da tabela: %2. A tecla I mostra as informações.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the entries of the list of keys</comment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n litros</source>
+        <comment>a row of the table: the use and its total</comment>
+        <translation>
+            <numerusform>%1: %n litro</numerusform>
+            <numerusform>%1: %n litros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tanque: quedan %n litros</source>
+        <comment>the tank&apos;s liters left</comment>
+        <translation>
+            <numerusform>Caixa d&apos;água: resta %n litro</numerusform>
+            <numerusform>Caixa d&apos;água: restam %n litros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1. Quedan %n litros.</source>
+        <comment>told after a use: its row, then the tank&apos;s liters left</comment>
+        <translation>
+            <numerusform>%1. Resta %n litro.</numerusform>
+            <numerusform>%1. Restam %n litros.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tanque lleno: quedan %n litros. Todos los totales en 0 litros.</source>
+        <comment>told after a restart</comment>
+        <translation>
+            <numerusform>Caixa d&apos;água cheia: resta %n litro. Todos os totais em 0 litros.</numerusform>
+            <numerusform>Caixa d&apos;água cheia: restam %n litros. Todos os totais em 0 litros.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TextosDelPrograma</name>
+    <message>
+        <source>El programa encontró un error: %1
+
+Pulse Aceptar para seguir usándolo o Anular para terminarlo.</source>
+        <translation>O programa encontrou um erro: %1
+
+Pressione OK para continuar usando-o ou Anular para encerrá-lo.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anular</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>un error sin descripción</source>
+        <translation>um erro sem descrição</translation>
+    </message>
+    <message>
+        <source>%1: no se puede abrir la ventana: no hay una pantalla gráfica disponible; inicie el programa desde un escritorio (con DISPLAY o WAYLAND_DISPLAY).
+%1: cannot open the window: no graphical display is available; start the program from a desktop session (with DISPLAY or WAYLAND_DISPLAY).
+</source>
+        <translation>%1: não é possível abrir a janela: não há uma tela gráfica disponível; inicie o programa a partir de uma sessão de desktop (com DISPLAY ou WAYLAND_DISPLAY).
+%1: cannot open the window: no graphical display is available; start the program from a desktop session (with DISPLAY or WAYLAND_DISPLAY).
+</translation>
+    </message>
+    <message>
+        <source>%1: se ignora QT_SCALE_FACTOR=&quot;%2&quot;, que no es un número positivo, y se usa la escala de la pantalla (ignoring QT_SCALE_FACTOR, not a positive number: the screen&apos;s own scale is used).
+</source>
+        <translation>%1: QT_SCALE_FACTOR=&quot;%2&quot; é ignorado, pois não é um número positivo, e usa-se a escala da tela (ignoring QT_SCALE_FACTOR, not a positive number: the screen&apos;s own scale is used).
+</translation>
+    </message>
+    <message>
+        <source>%1: se ignora QT_SCALE_FACTOR=%2, mayor que %3: ninguna pantalla contiene la ventana, así que se usa la escala de la pantalla y la ventana se ajusta a ella (ignoring QT_SCALE_FACTOR=%2, above %3: the screen&apos;s own scale is used and the window fitted to the screen).
+</source>
+        <translation>%1: QT_SCALE_FACTOR=%2 é ignorado, pois é maior que %3: nenhuma tela comporta a janela, então usa-se a escala da tela e a janela se ajusta a ela (ignoring QT_SCALE_FACTOR=%2, above %3: the screen&apos;s own scale is used and the window fitted to the screen).
+</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCALE_FACTOR=%2 es menor que %3: la ventana se dibuja a %3 de su tamaño (QT_SCALE_FACTOR=%2 is below %3: the window is drawn at %3 of its size).
+</source>
+        <translation>%1: QT_SCALE_FACTOR=%2 é menor que %3: a janela é desenhada a %3 do seu tamanho (QT_SCALE_FACTOR=%2 is below %3: the window is drawn at %3 of its size).
+</translation>
+    </message>
+    <message>
+        <source>%1: no se puede mostrar la ventana: la pantalla tiene %2 bits de color por píxel y se necesitan al menos %3 (16 o 24); elija más colores en la configuración de la pantalla.
+%1: cannot show the window: the display has %2 bits of colour per pixel and at least %3 (16 or 24) are needed; choose more colours in the display&apos;s settings.
+</source>
+        <translation>%1: não é possível mostrar a janela: a tela tem %2 bits de cor por pixel e são necessários pelo menos %3 (16 ou 24); escolha mais cores nas configurações da tela.
+%1: cannot show the window: the display has %2 bits of colour per pixel and at least %3 (16 or 24) are needed; choose more colours in the display&apos;s settings.
+</translation>
+    </message>
+</context>
+</TS>
