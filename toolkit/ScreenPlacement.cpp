@@ -138,6 +138,14 @@ void ScreenPlacement::followScreen()
 
 void ScreenPlacement::toggleFullScreen()
 {
+    // One change of state at a time: asked again before the window manager
+    // has answered the last, the window manager would answer each with the
+    // geometry of a state already left. A toggle asked meanwhile waits for
+    // the answer, and a second one cancels it.
+    if (m_requested) {
+        m_toggleQueued = !m_toggleQueued;
+        return;
+    }
     const bool entering = !m_window.isFullScreen();
     if (entering) {
         m_windowedViewport = m_viewport;
@@ -247,6 +255,11 @@ void ScreenPlacement::settle()
         setViewport(filling(m_window.size()));
     else
         setViewport(m_windowedViewport);
+    if (m_toggleQueued) {
+        m_toggleQueued = false;
+        // After the event that brought the answer, not inside it.
+        QMetaObject::invokeMethod(this, &ScreenPlacement::toggleFullScreen, Qt::QueuedConnection);
+    }
 }
 
 void ScreenPlacement::holdPaintingUntilResized(QSize size)

@@ -65,7 +65,9 @@ public:
     void setViewport(const Viewport& viewport);
 
     // Full screen, the designed window as large as the screen holds it,
-    // centred; again, back to the state the window was in.
+    // centred; again, back to the state the window was in. Asked while the
+    // window manager has not yet answered the last toggle, it is made after
+    // the answer (two such cancel each other).
     void toggleFullScreen();
 
 protected:
@@ -108,6 +110,7 @@ private:
     QSize m_targetSize;          // the size the state asked for brings; empty: whatever size comes
     QSize m_windowedSize;        // the window's size when it went full screen
     QTimer m_requestLimit;
+    bool m_toggleQueued = false; // a toggle asked while m_requested, made once it is answered
     // Between a change of state and the size it brings, the old frame stays
     // on the screen: nothing is painted until the window has its new size.
     bool m_holding = false;

@@ -86,6 +86,18 @@ wait_full_screen() {  # wait_full_screen WIDTH HEIGHT
     done
 }
 
+# The same, framed or not (full screen has no frame).
+settle_any() {
+    local last="" now
+    for _ in $(seq 40); do
+        read_geometry
+        now="$client_x,$client_y,$client_w,$client_h,$frame_t"
+        [ "$now" = "$last" ] && return 0
+        last=$now
+        sleep 0.25
+    done
+}
+
 start_program() {  # start_program [ENV...]
     env "$@" "$program" >"$work/program.log" 2>&1 &
     app_pid=$!
@@ -209,6 +221,22 @@ for screen in 1400x1000 1024x768 1024x600 800x600; do
         xdotool windowfocus --sync "$window" 2>/dev/null; xdotool key F11; sleep 1; wait_full_screen "$width" "$height"
         xdotool key Escape; sleep 1; settle
         check "F11 and Escape return the window to the same fit ($client_x,$client_y,$client_w,$client_h)" \
+            [ "$client_x,$client_y,$client_w,$client_h" = "$fitted" ]
+    elif [ "$screen" = 1024x600 ]; then
+        # F11 at machine speed: each toggle waits for the window manager's
+        # answer to the one before, so the window never ends half way.
+        fitted="$client_x,$client_y,$client_w,$client_h"
+        xdotool windowfocus --sync "$window" 2>/dev/null
+        # shellcheck disable=SC2046
+        xdotool key --delay 5 $(printf 'F11 %.0s' $(seq 200)); sleep 2; settle_any
+        frame_x=$((client_x - frame_l)) frame_y=$((client_y - frame_t))
+        frame_w=$((client_w + frame_l + frame_r)) frame_h=$((client_h + frame_t + frame_b))
+        check "after 200 F11 presses 5 ms apart the frame ($frame_w x $frame_h at $frame_x, $frame_y) lies on the screen" \
+            [ "$frame_x" -ge 0 ] && [ "$frame_y" -ge 0 ] && [ $((frame_x + frame_w)) -le "$width" ] \
+            && [ $((frame_y + frame_h)) -le "$height" ]
+        xdotool key F11; sleep 1; wait_full_screen "$width" "$height"
+        xdotool key Escape; sleep 1; settle
+        check "then F11 and Escape give the fitted window back ($client_x,$client_y,$client_w,$client_h)" \
             [ "$client_x,$client_y,$client_w,$client_h" = "$fitted" ]
     fi
     stop_program
