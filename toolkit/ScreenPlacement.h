@@ -25,9 +25,10 @@ namespace toolkit {
 // the one owner of the window's viewport. It decides the zoom once before
 // the first show (fitted to the screen the window opens on, or the zoom
 // asked for where there is no real screen), fits the window again when the
-// window manager frames it or it moves to another screen, and takes it to
-// full screen and back to exactly the state it left: normal, maximised, or
-// fitted at its zoom. What the window draws it leaves to the window, which
+// window manager frames it, it moves to another screen, its screen changes
+// size or free area, a screen comes or goes, or it leaves full screen; and
+// takes it to full screen and back to exactly the state it left: normal,
+// maximised, or fitted at its zoom. What the window draws it leaves to the window, which
 // it asks to prepare a viewport (its pictures fitted) before the window asks
 // for the state that brings it, and tells of each new viewport before
 // anything is painted at it. The fit's arithmetic is ScreenFit's.
@@ -79,7 +80,13 @@ private:
     // The designed window as large as a window of that size holds it, centred.
     Viewport filling(QSize window) const;
     void refit(QPoint wanted);
+    // The fit on a screen for the frame last allowed for.
+    WindowFit fitOn(const QScreen& screen, QPoint wanted) const;
     void followScreen();
+    void watchScreen(QScreen* screen);
+    void screenAltered();
+    void followScreenAlteration();
+    void checkReturn();
     void stateChanged(Qt::WindowStates old);
     void settle();
     bool reached() const;
@@ -99,10 +106,15 @@ private:
     WindowFit m_decidedFit;      // the place and size decided before the first show
     bool m_fitsScreen = false;   // the window is fitted to its screen, not only shown
     QMargins m_fittedFrame;      // the frame the last fit allowed for
+    bool m_frameAwaited = false; // the last fit was made before the window manager framed the window
+    QPoint m_awaitedPosition;    // where that fit was asked for
     QPointer<QWindow> m_followedWindow;
+    QPointer<QScreen> m_watchedScreen;   // whose geometry the window follows
+    bool m_screenAlterationPending = false;
     // The state full screen left, to return to.
     Viewport m_windowedViewport;
     bool m_leftMaximised = false;
+    QPoint m_returnPosition;     // the frame's place full screen left
     // A state asked for by toggleFullScreen, until the window is in it with its size.
     enum class Target { FullScreen, Maximised, Normal };
     bool m_requested = false;
@@ -116,6 +128,7 @@ private:
     bool m_holding = false;
     QSize m_holdUntil;           // the size awaited; empty: whatever size comes
     QTimer m_holdLimit;
+    QTimer m_returnCheck;        // the framed window on its screen, soon after leaving full screen
 };
 
 } // namespace toolkit

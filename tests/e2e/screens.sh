@@ -63,6 +63,16 @@ read_geometry() {
     IFS=, read -r frame_l frame_r frame_t frame_b <<<"${extents:-0,0,0,0}"
 }
 
+# The frame from the client area and the extents, and whether it lies
+# within the rectangle LEFT TOP RIGHT BOTTOM (a condition for check: a
+# condition of several tests must be one command).
+frame_within() {  # frame_within LEFT TOP RIGHT BOTTOM
+    frame_x=$((client_x - frame_l)) frame_y=$((client_y - frame_t))
+    frame_w=$((client_w + frame_l + frame_r)) frame_h=$((client_h + frame_t + frame_b))
+    [ "$frame_x" -ge "$1" ] && [ "$frame_y" -ge "$2" ] && [ $((frame_x + frame_w)) -le "$3" ] \
+        && [ $((frame_y + frame_h)) -le "$4" ]
+}
+
 # Waits until the window has stood still, framed, for half a second.
 settle() {
     local last="" now
@@ -177,8 +187,7 @@ for screen in 1400x1000 1024x768 1024x600 800x600; do
     frame_x=$((client_x - frame_l)) frame_y=$((client_y - frame_t))
     frame_w=$((client_w + frame_l + frame_r)) frame_h=$((client_h + frame_t + frame_b))
     check "$screen: the frame ($frame_w x $frame_h at $frame_x, $frame_y) lies on the screen, above the panel" \
-        [ "$frame_x" -ge 0 ] && [ "$frame_y" -ge 0 ] && [ $((frame_x + frame_w)) -le "$width" ] \
-        && [ $((frame_y + frame_h)) -le $((height - panel)) ]
+        frame_within 0 0 "$width" $((height - panel))
     check "$screen: the client area ($client_w x $client_h) has the designed aspect" \
         near $((client_w * 583)) $((client_h * 1169)) 1169
     if [ "$screen" = 1400x1000 ]; then
@@ -232,12 +241,72 @@ for screen in 1400x1000 1024x768 1024x600 800x600; do
         frame_x=$((client_x - frame_l)) frame_y=$((client_y - frame_t))
         frame_w=$((client_w + frame_l + frame_r)) frame_h=$((client_h + frame_t + frame_b))
         check "after 200 F11 presses 5 ms apart the frame ($frame_w x $frame_h at $frame_x, $frame_y) lies on the screen" \
-            [ "$frame_x" -ge 0 ] && [ "$frame_y" -ge 0 ] && [ $((frame_x + frame_w)) -le "$width" ] \
-            && [ $((frame_y + frame_h)) -le "$height" ]
+            frame_within 0 0 "$width" "$height"
         xdotool key F11; sleep 1; wait_full_screen "$width" "$height"
         xdotool key Escape; sleep 1; settle
         check "then F11 and Escape give the fitted window back ($client_x,$client_y,$client_w,$client_h)" \
             [ "$client_x,$client_y,$client_w,$client_h" = "$fitted" ]
+    fi
+    stop_program
+    stop_all
+done
+
+# The screen changes under the running program: a laptop's 1400 x 1000
+# switched to a projector's 1024 x 600 and back, as mirroring does. Xvfb
+# takes no new modes, so the change is the X screen's size (its output off)
+# and the RandR monitor the desktop is made of.
+set_screen() {  # set_screen WIDTHxHEIGHT
+    local w=${1%x*} h=${1#*x}
+    xrandr --fb "$1" >/dev/null 2>&1
+    xrandr --delmonitor laptop >/dev/null 2>&1
+    xrandr --setmonitor laptop "$w/$((w * 254 / 960))x$h/$((h * 254 / 960))+0+0" none >/dev/null 2>&1
+    width=$w height=$h
+    sleep 1.5
+}
+# The frame lies on the screen and the shower
+# answers where it is drawn; Reiniciar empties the tank again.
+check_followed() {  # check_followed WHERE
+    settle_any
+    frame_x=$((client_x - frame_l)) frame_y=$((client_y - frame_t))
+    frame_w=$((client_w + frame_l + frame_r)) frame_h=$((client_h + frame_t + frame_b))
+    check "$1: the frame ($frame_w x $frame_h at $frame_x, $frame_y) lies on the $width x $height screen" \
+        frame_within 0 0 "$width" "$height"
+    # The content's zoom and place as the window draws them: the largest
+    # that fits the client area, centred full screen, at the top left otherwise.
+    zoom=$(awk -v w="$client_w" -v h="$client_h" 'BEGIN { z = w / 1169; if (h / 583 < z) z = h / 583; if (z > 1) z = 1; print z }')
+    origin_x=0 origin_y=0
+    if [ "$frame_t" -eq 0 ]; then
+        zoom=$(awk -v w="$client_w" -v h="$client_h" 'BEGIN { z = w / 1169; if (h / 583 < z) z = h / 583; print z }')
+        origin_x=$(awk -v w="$client_w" -v z="$zoom" 'BEGIN { printf "%d", (w - int(1169 * z + 0.5)) / 2 }')
+        origin_y=$(awk -v h="$client_h" -v z="$zoom" 'BEGIN { printf "%d", (h - int(583 * z + 0.5)) / 2 }')
+    fi
+    click_at 494 443
+    check "$1: the shower answers where it is drawn" \
+        near "$(gauge_rows)" "$(awk -v z="$zoom" 'BEGIN { printf "%d", 8 * z }')" 2
+    click_at 1117 20
+    check "$1: Reiniciar answers where it is drawn" [ "$(gauge_rows)" -eq 0 ]
+}
+for state in windowed maximised "full screen"; do
+    start_desktop 1400x1000x24
+    set_screen 1400x1000
+    start_program || { stop_all; continue; }
+    xdotool windowfocus --sync "$window" 2>/dev/null
+    if [ "$state" = maximised ]; then
+        xdotool mousemove $((client_x + client_w / 2)) $((client_y - frame_t / 2)) click --repeat 2 --delay 100 1
+        sleep 1
+    elif [ "$state" = "full screen" ]; then
+        xdotool key F11; sleep 1; wait_full_screen "$width" "$height"
+    fi
+    set_screen 1024x600
+    check_followed "$state, the screen shrunk to 1024 x 600"
+    set_screen 1400x1000
+    check_followed "$state, the screen grown back to 1400 x 1000"
+    if [ "$state" = windowed ]; then
+        check "windowed, grown back, it is as designed again ($client_w x $client_h)" [ "$client_w,$client_h" = "1169,583" ]
+    elif [ "$state" = "full screen" ]; then
+        set_screen 1024x600
+        xdotool key Escape; sleep 1
+        check_followed "left full screen on the shrunk screen"
     fi
     stop_program
     stop_all
@@ -254,8 +323,7 @@ if [ "$(xrandr --listmonitors | grep -c 'laptop\|projector')" -eq 2 ] && start_p
     settle
     frame_x=$((client_x - frame_l)) frame_w=$((client_w + frame_l + frame_r)) frame_h=$((client_h + frame_t + frame_b))
     check "moved onto the projector, it refits to it ($client_w x $client_h at $client_x, $client_y)" \
-        [ "$frame_x" -ge 1400 ] && [ $((frame_x + frame_w)) -le 2424 ] && [ "$frame_h" -le $((768 - 0)) ] \
-        && [ "$client_w" -lt 1169 ]
+        bash -c "[ $frame_x -ge 1400 ] && [ $((frame_x + frame_w)) -le 2424 ] && [ $frame_h -le 768 ] && [ $client_w -lt 1169 ]"
     zoom=$(awk -v w="$client_w" 'BEGIN { print w / 1169 }') origin_x=0 origin_y=0
     click_at 494 443
     check "on the projector a click at the shower's scaled centre draws its liters" \
