@@ -332,6 +332,27 @@ if [ "$(xrandr --listmonitors | grep -c 'laptop\|projector')" -eq 2 ] && start_p
     settle
     check "moved back, it is as designed again ($client_w x $client_h)" [ "$client_w,$client_h" = "1169,583" ]
     stop_program
+    # A box open on the projector when it is unplugged comes onto the
+    # laptop's screen, where its button can be reached.
+    start_program
+    xdotool windowmove "$window" 1500 100; sleep 1.5; settle
+    zoom=$(awk -v w="$client_w" 'BEGIN { print w / 1169 }') origin_x=0 origin_y=0
+    click_at 904 50
+    box=""
+    for _ in $(seq 50); do box=$(message_box); [ -n "$box" ] && break; sleep 0.1; done
+    box_x=$(xwininfo -id "${box:-0}" 2>/dev/null | awk '/Absolute upper-left X/ {print $4}')
+    check "the information box opens on the projector (at x ${box_x:-none})" [ "${box_x:-0}" -ge 1400 ]
+    xrandr --fb 1400x1000 >/dev/null 2>&1
+    xrandr --delmonitor projector >/dev/null 2>&1
+    sleep 1.5
+    info=$(xwininfo -id "${box:-0}" 2>/dev/null)
+    box_x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info") box_w=$(awk '/Width:/ {print $2}' <<<"$info")
+    check "the projector unplugged, the box lies on the laptop's screen (at x ${box_x:-none}, ${box_w:-0} wide)" \
+        bash -c "[ ${box_x:-0} -ge 0 ] && [ $((${box_x:-9999} + ${box_w:-0})) -le 1400 ]"
+    # Return, its default button, closes it.
+    xdotool windowfocus --sync "$box" 2>/dev/null; xdotool key Return; sleep 0.5
+    check "the box closes" [ -z "$(message_box)" ]
+    stop_program
 else
     check "the extended desktop has two monitors and the window shows on it" false
 fi
