@@ -106,6 +106,28 @@ for case in "100 above 8" "30 above 8" "1e-9 below 0.25" "0.1 below 0.25"; do
     kill "$app" 2>/dev/null; wait "$app" 2>/dev/null
 done
 
+# Each screen's factor in QT_SCREEN_SCALE_FACTORS by the same rules: a window
+# within the screen, drawn at the factor below 1, and one line for a value
+# Qt cannot use.
+for case in "inf 1169 not a positive number" "30 1169 above 8" "0.5 585" "0.1 293 below 0.25"; do
+    read -r factor width said <<<"$case"
+    start env QT_SCREEN_SCALE_FACTORS="$factor"
+    if [ -n "$window" ]; then
+        sleep 0.5
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        check "QT_SCREEN_SCALE_FACTORS=$factor: the window is $width wide (got $WIDTH x $HEIGHT)" \
+            bash -c "[ $WIDTH -ge $((width - 1)) ] && [ $WIDTH -le $((width + 1)) ]"
+    else
+        check "QT_SCREEN_SCALE_FACTORS=$factor: the window shows within 10 seconds" false
+    fi
+    if [ -n "$said" ]; then
+        check "QT_SCREEN_SCALE_FACTORS=$factor: one line says so" [ "$(grep -c "$said" "$work/out")" -eq 1 ]
+    else
+        check "QT_SCREEN_SCALE_FACTORS=$factor: nothing is said" [ ! -s "$work/out" ]
+    fi
+    kill "$app" 2>/dev/null; wait "$app" 2>/dev/null
+done
+
 # A display of 8 bits per pixel, which Qt cannot paint on: the sentence, status 1.
 kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null
 start_virtual_display "$work" 1024x768x8 || exit 1

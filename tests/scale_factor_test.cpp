@@ -64,4 +64,47 @@ TEST(ScaleFactor, QtKeepsWhatItPaintsRightAndTheWindowTakesTheRestAsItsZoom)
     EXPECT_DOUBLE_EQ(toolkit::takeScaleFactor("gotario"), 1);
 }
 
+struct ScreenFactorsCase {
+    const char* value;
+    double zoom;          // the window's own zoom
+    const char* leftToQt; // what QT_SCREEN_SCALE_FACTORS holds afterwards
+    const char* said;     // what the one line on standard error says; null when nothing is said
+};
+
+TEST(ScaleFactor, EachScreensFactorFollowsTheSameRules)
+{
+    const ScreenFactorsCase cases[] = {
+        {"1;2", 1, "1;2", nullptr},
+        {"HDMI-1=1.5;eDP-1=1", 1, "HDMI-1=1.5;eDP-1=1", nullptr},
+        // Below 1 on the first screen: the window zooms itself.
+        {"0.5", 0.5, "1", nullptr},
+        {"0.75;2", 0.75, "1;2", nullptr},
+        {"eDP-1=0.5", 0.5, "eDP-1=1", nullptr},
+        {"0.1", 0.25, "1", "below 0.25"},
+        // Values Qt cannot use are 1 in their place, so the others stay with their screens.
+        {"inf", 1, "1", "not a positive number"},
+        {"nan;2", 1, "1;2", "not a positive number"},
+        {"2;abc", 1, "2;1", "not a positive number"},
+        {"-1", 1, "1", "not a positive number"},
+        {"HDMI-1=30", 1, "HDMI-1=1", "above 8"},
+        {"1e300;1", 1, "1;1", "above 8"},
+    };
+    for (const ScreenFactorsCase& c : cases) {
+        qputenv("QT_SCREEN_SCALE_FACTORS", c.value);
+        testing::internal::CaptureStderr();
+        const double zoom = toolkit::takeScreenScaleFactors("gotario");
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_DOUBLE_EQ(zoom, c.zoom) << c.value;
+        EXPECT_EQ(qgetenv("QT_SCREEN_SCALE_FACTORS"), QByteArray(c.leftToQt)) << c.value;
+        if (c.said) {
+            EXPECT_NE(said.find(c.said), std::string::npos) << c.value << ": " << said;
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.value << ": " << said;
+        } else {
+            EXPECT_EQ(said, "") << c.value;
+        }
+    }
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    EXPECT_DOUBLE_EQ(toolkit::takeScreenScaleFactors("gotario"), 1);
+}
+
 } // namespace

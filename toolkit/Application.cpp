@@ -47,7 +47,7 @@ Application::Application(int& argc, char** argv, const StartOptions& options)
     , m_threading(options.threading)
 {
     StartTimeline::mark("application object");
-    m_askedZoom = takeScaleFactor(m_program);
+    m_askedZoom = takeScaleFactor(m_program) * takeScreenScaleFactors(m_program);
     if (!options.defaultPlatform.isEmpty() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", options.defaultPlatform);
     if (!options.desktopFileName.isEmpty())

@@ -6,6 +6,7 @@
 
 #include "UserTexts.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdio>
@@ -68,6 +69,48 @@ double takeScaleFactor(const QByteArray& program)
     return factor;
 }
 
+double takeScreenScaleFactors(const QByteArray& program)
+{
+    if (!qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"))
+        return 1;
+    const QString name = QString::fromLocal8Bit(program);
+    const QList<QByteArray> entries = qgetenv("QT_SCREEN_SCALE_FACTORS").split(';');
+    QList<QByteArray> kept;
+    double zoom = 1;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QByteArray& entry = entries[i];
+        // A value stands alone (the screens in order) or after a screen's name and '='.
+        const qsizetype equals = entry.lastIndexOf('=');
+        const QByteArray screen = entry.left(equals + 1);
+        const QByteArray value = entry.mid(equals + 1);
+        bool ok = false;
+        const double factor = value.toDouble(&ok);
+        if (entry.isEmpty() || (ok && factor >= 1 && factor <= kLargestScaleFactor)) {
+            kept.append(entry);
+            continue;
+        }
+        // A screen's value Qt cannot use is 1 in its place, so that the
+        // values after it stay with their screens.
+        kept.append(screen + "1");
+        const QString given = QString::fromLocal8Bit(value);
+        if (!ok || !(factor > 0) || !qIsFinite(factor)) {
+            say(userTexts().unusableScreenScaleFactor.arg(name, given, userTexts().notAPositiveNumber));
+        } else if (factor > kLargestScaleFactor) {
+            say(userTexts().unusableScreenScaleFactor.arg(
+                name, given, userTexts().aboveLargest.arg(QString::number(kLargestScaleFactor))));
+        } else if (i == 0) {
+            // Below 1 Qt paints wrong: the window zooms itself instead, for
+            // the first screen, the one it opens on.
+            zoom = factor;
+            if (factor < kSmallestScale) {
+                say(userTexts().tooSmallScreenScaleFactor.arg(name, given, QString::number(kSmallestScale)));
+                zoom = kSmallestScale;
+            }
+        }
+    }
+    qputenv("QT_SCREEN_SCALE_FACTORS", kept.join(';'));
+    return zoom;
+}
 
 void endOnScreenTooFewColours(const QByteArray& program, int depth)
 {

@@ -22,6 +22,10 @@ namespace toolkit {
 // changes the environment. `program` names the program in what is printed.
 // The application object keeps the zoom and gives it to its forms' placement.
 double takeScaleFactor(const QByteArray& program);
+// The same rules for each screen's value in QT_SCREEN_SCALE_FACTORS: one
+// Qt cannot use is taken as 1 with one line on standard error, and one below
+// 1 is left to the window's zoom (returned) for the first screen.
+double takeScreenScaleFactors(const QByteArray& program);
 
 inline constexpr double kSmallestScale = 0.25;
 inline constexpr double kLargestScaleFactor = 8;
