@@ -344,7 +344,9 @@ void ScreenPlacement::settle()
         // screen: it is fitted to the one it stands on now, from the place
         // it had before (the window manager may give the size back before
         // the place).
-        if (m_fitsScreen) {
+        // Back to maximised, the window manager places it (and may pass
+        // through normal on the way, which is no state to fit).
+        if (m_fitsScreen && !m_leftMaximised) {
             refit(m_returnPosition);
             m_returnCheck.start();
         }
