@@ -95,7 +95,7 @@ for case in "100 above 8" "30 above 8" "1e-9 below 0.25" "0.1 below 0.25"; do
         sleep 0.5
         eval "$(xdotool getwindowgeometry --shell "$window")"
         check "QT_SCALE_FACTOR=$factor: a window within the screen, at least a quarter of its size ($WIDTH x $HEIGHT)" \
-            [ "$WIDTH" -le 1600 ] && [ "$HEIGHT" -le 1000 ] && [ "$WIDTH" -ge 292 ] && [ "$HEIGHT" -ge 145 ]
+            bash -c "[ $WIDTH -le 1600 ] && [ $HEIGHT -le 1000 ] && [ $WIDTH -ge 292 ] && [ $HEIGHT -ge 145 ]"
         peak=$(peak_memory)
         check "QT_SCALE_FACTOR=$factor: memory that of a normal start (${peak} kB, normally ${normal_peak} kB)" \
             [ "$peak" -le $((normal_peak * 3 / 2 + 10000)) ]
