@@ -201,9 +201,11 @@ void ScreenPlacement::followScreenAlteration()
     m_screenAlterationPending = false;
     if (!m_fitsScreen || !m_window.isVisible())
         return;
-    // A state on its way is followed once it has come (settle refits).
-    if (m_requested)
+    // A state on its way is followed once it has come.
+    if (m_requested) {
+        m_alteredWhileRequested = true;
         return;
+    }
     QWindow* handle = m_window.windowHandle();
     const QScreen* screen = handle ? handle->screen() : nullptr;
     if (m_window.isFullScreen()) {
@@ -350,6 +352,10 @@ void ScreenPlacement::settle()
             refit(m_returnPosition);
             m_returnCheck.start();
         }
+    }
+    if (m_alteredWhileRequested) {
+        m_alteredWhileRequested = false;
+        screenAltered();
     }
     if (m_toggleQueued) {
         m_toggleQueued = false;

@@ -111,6 +111,7 @@ private:
     QPointer<QWindow> m_followedWindow;
     QPointer<QScreen> m_watchedScreen;   // whose geometry the window follows
     bool m_screenAlterationPending = false;
+    bool m_alteredWhileRequested = false; // a screen changed while a state was on its way
     // The state full screen left, to return to.
     Viewport m_windowedViewport;
     bool m_leftMaximised = false;

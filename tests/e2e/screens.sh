@@ -263,8 +263,8 @@ set_screen() {  # set_screen WIDTHxHEIGHT
     width=$w height=$h
     sleep 1.5
 }
-# The frame lies on the screen and the shower
-# answers where it is drawn; Reiniciar empties the tank again.
+# The frame lies on the screen, and every use, the icon and both buttons
+# answer where they are drawn.
 check_followed() {  # check_followed WHERE
     settle_any
     frame_x=$((client_x - frame_l)) frame_y=$((client_y - frame_t))
@@ -280,11 +280,7 @@ check_followed() {  # check_followed WHERE
         origin_x=$(awk -v w="$client_w" -v z="$zoom" 'BEGIN { printf "%d", (w - int(1169 * z + 0.5)) / 2 }')
         origin_y=$(awk -v h="$client_h" -v z="$zoom" 'BEGIN { printf "%d", (h - int(583 * z + 0.5)) / 2 }')
     fi
-    click_at 494 443
-    check "$1: the shower answers where it is drawn" \
-        near "$(gauge_rows)" "$(awk -v z="$zoom" 'BEGIN { printf "%d", 8 * z }')" 2
-    click_at 1117 20
-    check "$1: Reiniciar answers where it is drawn" [ "$(gauge_rows)" -eq 0 ]
+    check_uses "$1"
 }
 for state in windowed maximised "full screen"; do
     start_desktop 1400x1000x24
@@ -357,6 +353,37 @@ else
     check "the extended desktop has two monitors and the window shows on it" false
 fi
 stop_all
+
+# The window on the projector when it is unplugged, windowed or full screen
+# (and full screen left afterwards), comes onto the laptop's screen.
+for state in windowed "full screen"; do
+    start_desktop 2424x1000x24
+    xrandr --setmonitor laptop 1400/370x1000/260+0+0 none >/dev/null 2>&1
+    xrandr --setmonitor projector 1024/270x768/200+1400+0 none >/dev/null 2>&1
+    start_program || { stop_all; continue; }
+    xdotool windowmove "$window" 1500 100; sleep 1.5; settle
+    xdotool windowfocus --sync "$window" 2>/dev/null
+    if [ "$state" = "full screen" ]; then
+        xdotool key F11
+        for _ in $(seq 40); do
+            read_geometry
+            [ "$client_w,$client_h,$client_x,$client_y" = "1024,768,1400,0" ] && break
+            sleep 0.25
+        done
+        check "full screen on the projector ($client_w x $client_h at $client_x, $client_y)" \
+            [ "$client_w,$client_h,$client_x,$client_y" = "1024,768,1400,0" ]
+    fi
+    xrandr --fb 1400x1000 >/dev/null 2>&1
+    xrandr --delmonitor projector >/dev/null 2>&1
+    width=1400 height=1000
+    sleep 1.5
+    if [ "$state" = "full screen" ]; then
+        xdotool windowfocus --sync "$window" 2>/dev/null; xdotool key Escape; sleep 1
+    fi
+    check_followed "$state on the projector, the projector unplugged"
+    stop_program
+    stop_all
+done
 
 [ "$failures" -eq 0 ] || { echo "$failures screen checks failed"; cat "$work/program.log"; exit 1; }
 echo "all screen checks passed"
