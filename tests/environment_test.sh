@@ -128,6 +128,30 @@ for case in "inf 1169 not a positive number" "30 1169 above 8" "0.5 585" "0.1 29
     kill "$app" 2>/dev/null; wait "$app" 2>/dev/null
 done
 
+# A DPI more than any screen has, set for the display or given in QT_FONT_DPI:
+# bound, a window within the screen, and one line.
+for case in "Xft.dpi 2000 set to 2000 DPI" "Xft.dpi 10000 set to 10000 DPI" "QT_FONT_DPI 4000 above 768 DPI" \
+    "QT_FONT_DPI abc not a positive whole number"; do
+    read -r setting value said <<<"$case"
+    if [ "$setting" = Xft.dpi ]; then
+        echo "Xft.dpi: $value" | xrdb -merge
+        start env
+    else
+        start env "QT_FONT_DPI=$value"
+    fi
+    if [ -n "$window" ]; then
+        sleep 0.5
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        check "$setting $value: a window within the screen, at least a quarter of its size ($WIDTH x $HEIGHT)" \
+            bash -c "[ $WIDTH -le 1600 ] && [ $HEIGHT -le 1000 ] && [ $WIDTH -ge 292 ] && [ $HEIGHT -ge 145 ]"
+    else
+        check "$setting $value: the window shows within 10 seconds" false
+    fi
+    check "$setting $value: one line says so" [ "$(grep -c "$said" "$work/out")" -eq 1 ]
+    kill "$app" 2>/dev/null; wait "$app" 2>/dev/null
+    echo "Xft.dpi: 96" | xrdb -merge
+done
+
 # A display of 8 bits per pixel, which Qt cannot paint on: the sentence, status 1.
 kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null
 start_virtual_display "$work" 1024x768x8 || exit 1

@@ -26,6 +26,28 @@ toolkit::UserTexts textosDelPrograma()
     textos.tooSmallScaleFactor = QString::fromUtf8(
         "%1: QT_SCALE_FACTOR=%2 es menor que %3: la ventana se dibuja a %3 de su tamaño "
         "(QT_SCALE_FACTOR=%2 is below %3: the window is drawn at %3 of its size).\n");
+    textos.unusableScreenScaleFactor = QString::fromUtf8(
+        "%1: QT_SCREEN_SCALE_FACTORS tiene \"%2\", %3: la escala de esa pantalla se toma como 1 "
+        "(QT_SCREEN_SCALE_FACTORS holds \"%2\": that screen's scale is taken as 1).\n");
+    textos.notAPositiveNumber = QString::fromUtf8("que no es un número positivo (not a positive number)");
+    textos.aboveLargest = QString::fromUtf8("mayor que %1, que ninguna pantalla contiene (above %1)");
+    textos.tooSmallScreenScaleFactor = QString::fromUtf8(
+        "%1: QT_SCREEN_SCALE_FACTORS tiene %2, menor que %3: la ventana se dibuja a %3 de su tamaño "
+        "(QT_SCREEN_SCALE_FACTORS holds %2, below %3: the window is drawn at %3 of its size).\n");
+    textos.unusableFontDpi = QString::fromUtf8(
+        "%1: se ignora QT_FONT_DPI=\"%2\", que no es un número entero positivo, y se usan los DPI de la pantalla "
+        "(ignoring QT_FONT_DPI, not a positive whole number: the screen's own DPI is used).\n");
+    textos.tooLargeFontDpi = QString::fromUtf8(
+        "%1: se ignora QT_FONT_DPI=%2, mayor que %3 DPI, más de lo que tiene cualquier pantalla, y se usan los DPI "
+        "de la pantalla (ignoring QT_FONT_DPI=%2, above %3 DPI: the screen's own DPI is used).\n");
+    textos.tooLargeDpiSetting = QString::fromUtf8(
+        "%1: la pantalla está configurada a %2 DPI (Xft.dpi), más de %3, más de lo que tiene cualquier pantalla: "
+        "la ventana se dibuja como a %3 DPI (the display is set to %2 DPI, above %3: the window is drawn as at %3 "
+        "DPI).\n");
+    textos.tooLargeMeasuredDpi = QString::fromUtf8(
+        "%1: el tamaño de la pantalla da %2 DPI, más de %3, más de lo que tiene cualquier pantalla: no se sigue "
+        "QT_USE_PHYSICAL_DPI y se usan los DPI configurados (the screen's size gives %2 DPI, above %3: "
+        "QT_USE_PHYSICAL_DPI is not followed).\n");
     textos.tooFewColours = QString::fromUtf8(
         "%1: no se puede mostrar la ventana: la pantalla tiene %2 bits de color por píxel y se necesitan al menos "
         "%3 (16 o 24); elija más colores en la configuración de la pantalla.\n"
