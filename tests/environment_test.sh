@@ -128,8 +128,21 @@ for case in "inf 1169 not a positive number" "30 1169 above 8" "0.5 585" "0.1 29
     kill "$app" 2>/dev/null; wait "$app" 2>/dev/null
 done
 
+# The dark pixels of the text on the Reiniciar button (centred at 1117, 20
+# as designed, 50 x 12 around it), in the window at X, Y, WIDTH wide.
+reiniciar_text_pixels() {
+    local z x y w h
+    z=$(awk -v w="$WIDTH" 'BEGIN { print w / 1169 }')
+    x=$(awk -v z="$z" -v o="$X" 'BEGIN { printf "%d", o + 1092 * z }')
+    y=$(awk -v z="$z" -v o="$Y" 'BEGIN { printf "%d", o + 14 * z }')
+    w=$(awk -v z="$z" 'BEGIN { printf "%d", 50 * z }') h=$(awk -v z="$z" 'BEGIN { printf "%d", 12 * z }')
+    import -window root "$work/shot.png"
+    convert "$work/shot.png" -crop "${w}x${h}+${x}+${y}" +repage -colorspace Gray -threshold 40% \
+        -format '%[fx:int(w * h * (1 - mean) + 0.5)]' info:
+}
+
 # A DPI more than any screen has, set for the display or given in QT_FONT_DPI:
-# bound, a window within the screen, and one line.
+# bound, a window within the screen with its buttons' text, and one line.
 for case in "Xft.dpi 2000 set to 2000 DPI" "Xft.dpi 10000 set to 10000 DPI" "QT_FONT_DPI 4000 above 768 DPI" \
     "QT_FONT_DPI abc not a positive whole number"; do
     read -r setting value said <<<"$case"
@@ -144,6 +157,8 @@ for case in "Xft.dpi 2000 set to 2000 DPI" "Xft.dpi 10000 set to 10000 DPI" "QT_
         eval "$(xdotool getwindowgeometry --shell "$window")"
         check "$setting $value: a window within the screen, at least a quarter of its size ($WIDTH x $HEIGHT)" \
             bash -c "[ $WIDTH -le 1600 ] && [ $HEIGHT -le 1000 ] && [ $WIDTH -ge 292 ] && [ $HEIGHT -ge 145 ]"
+        pixels=$(reiniciar_text_pixels)
+        check "$setting $value: the Reiniciar button's text is drawn ($pixels dark pixels)" [ "$pixels" -gt 20 ]
     else
         check "$setting $value: the window shows within 10 seconds" false
     fi
