@@ -143,8 +143,8 @@ reiniciar_text_pixels() {
 
 # A DPI more than any screen has, set for the display or given in QT_FONT_DPI:
 # bound, a window within the screen with its buttons' text, and one line.
-for case in "Xft.dpi 2000 set to 2000 DPI" "Xft.dpi 10000 set to 10000 DPI" "QT_FONT_DPI 4000 above 768 DPI" \
-    "QT_FONT_DPI abc not a positive whole number"; do
+for case in "Xft.dpi 2000 set to 2000 DPI" "Xft.dpi 4000 set to 4000 DPI" "Xft.dpi 10000 set to 10000 DPI" \
+    "QT_FONT_DPI 4000 above 768 DPI" "QT_FONT_DPI abc not a positive whole number"; do
     read -r setting value said <<<"$case"
     if [ "$setting" = Xft.dpi ]; then
         echo "Xft.dpi: $value" | xrdb -merge
