@@ -96,6 +96,17 @@ wait_full_screen() {  # wait_full_screen WIDTH HEIGHT
     done
 }
 
+# Waits until the client area is at X,Y,W,H: out of full screen to a
+# maximised window X11 passes through normal, which a loaded window manager
+# may hold longer than settle waits.
+wait_geometry() {  # wait_geometry X,Y,W,H
+    for _ in $(seq 40); do
+        read_geometry
+        [ "$client_x,$client_y,$client_w,$client_h" = "$1" ] && return 0
+        sleep 0.25
+    done
+}
+
 # The same, framed or not (full screen has no frame).
 settle_any() {
     local last="" now
@@ -219,7 +230,7 @@ for screen in 1400x1000 1024x768 1024x600 800x600; do
         maximised="$client_x,$client_y,$client_w,$client_h"
         check "a double click on the title bar maximises the window ($maximised)" [ "$client_w" -gt 1169 ]
         xdotool key F11; sleep 1; wait_full_screen "$width" "$height"
-        xdotool key Escape; sleep 1; settle
+        xdotool key Escape; sleep 1; settle; wait_geometry "$maximised"
         check "Escape returns a maximised window to maximised ($client_x,$client_y,$client_w,$client_h)" \
             [ "$client_x,$client_y,$client_w,$client_h" = "$maximised" ]
         zoom=1 origin_x=0 origin_y=0
