@@ -95,7 +95,7 @@ for case in "100 above 8" "30 above 8" "1e-9 below 0.25" "0.1 below 0.25"; do
         sleep 0.5
         eval "$(xdotool getwindowgeometry --shell "$window")"
         check "QT_SCALE_FACTOR=$factor: a window within the screen, at least a quarter of its size ($WIDTH x $HEIGHT)" \
-            [ "$WIDTH" -le 1600 ] && [ "$HEIGHT" -le 1000 ] && [ "$WIDTH" -ge 292 ] && [ "$HEIGHT" -ge 145 ]
+            bash -c "[ $WIDTH -le 1600 ] && [ $HEIGHT -le 1000 ] && [ $WIDTH -ge 292 ] && [ $HEIGHT -ge 145 ]"
         peak=$(peak_memory)
         check "QT_SCALE_FACTOR=$factor: memory that of a normal start (${peak} kB, normally ${normal_peak} kB)" \
             [ "$peak" -le $((normal_peak * 3 / 2 + 10000)) ]
@@ -104,6 +104,67 @@ for case in "100 above 8" "30 above 8" "1e-9 below 0.25" "0.1 below 0.25"; do
     fi
     check "QT_SCALE_FACTOR=$factor: one line says so" [ "$(grep -c "$said" "$work/out")" -eq 1 ]
     kill "$app" 2>/dev/null; wait "$app" 2>/dev/null
+done
+
+# Each screen's factor in QT_SCREEN_SCALE_FACTORS by the same rules: a window
+# within the screen, drawn at the factor below 1, and one line for a value
+# Qt cannot use.
+for case in "inf 1169 not a positive number" "30 1169 above 8" "0.5 585" "0.1 293 below 0.25"; do
+    read -r factor width said <<<"$case"
+    start env QT_SCREEN_SCALE_FACTORS="$factor"
+    if [ -n "$window" ]; then
+        sleep 0.5
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        check "QT_SCREEN_SCALE_FACTORS=$factor: the window is $width wide (got $WIDTH x $HEIGHT)" \
+            bash -c "[ $WIDTH -ge $((width - 1)) ] && [ $WIDTH -le $((width + 1)) ]"
+    else
+        check "QT_SCREEN_SCALE_FACTORS=$factor: the window shows within 10 seconds" false
+    fi
+    if [ -n "$said" ]; then
+        check "QT_SCREEN_SCALE_FACTORS=$factor: one line says so" [ "$(grep -c "$said" "$work/out")" -eq 1 ]
+    else
+        check "QT_SCREEN_SCALE_FACTORS=$factor: nothing is said" [ ! -s "$work/out" ]
+    fi
+    kill "$app" 2>/dev/null; wait "$app" 2>/dev/null
+done
+
+# The dark pixels of the text on the Reiniciar button (centred at 1117, 20
+# as designed, 50 x 12 around it), in the window at X, Y, WIDTH wide.
+reiniciar_text_pixels() {
+    local z x y w h
+    z=$(awk -v w="$WIDTH" 'BEGIN { print w / 1169 }')
+    x=$(awk -v z="$z" -v o="$X" 'BEGIN { printf "%d", o + 1092 * z }')
+    y=$(awk -v z="$z" -v o="$Y" 'BEGIN { printf "%d", o + 14 * z }')
+    w=$(awk -v z="$z" 'BEGIN { printf "%d", 50 * z }') h=$(awk -v z="$z" 'BEGIN { printf "%d", 12 * z }')
+    import -window root "$work/shot.png"
+    convert "$work/shot.png" -crop "${w}x${h}+${x}+${y}" +repage -colorspace Gray -threshold 40% \
+        -format '%[fx:int(w * h * (1 - mean) + 0.5)]' info:
+}
+
+# A DPI more than any screen has, set for the display or given in QT_FONT_DPI:
+# bound, a window within the screen with its buttons' text, and one line.
+for case in "Xft.dpi 2000 set to 2000 DPI" "Xft.dpi 4000 set to 4000 DPI" "Xft.dpi 10000 set to 10000 DPI" \
+    "QT_FONT_DPI 4000 above 768 DPI" "QT_FONT_DPI abc not a positive whole number"; do
+    read -r setting value said <<<"$case"
+    if [ "$setting" = Xft.dpi ]; then
+        echo "Xft.dpi: $value" | xrdb -merge
+        start env
+    else
+        start env "QT_FONT_DPI=$value"
+    fi
+    if [ -n "$window" ]; then
+        sleep 0.5
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        check "$setting $value: a window within the screen, at least a quarter of its size ($WIDTH x $HEIGHT)" \
+            bash -c "[ $WIDTH -le 1600 ] && [ $HEIGHT -le 1000 ] && [ $WIDTH -ge 292 ] && [ $HEIGHT -ge 145 ]"
+        pixels=$(reiniciar_text_pixels)
+        check "$setting $value: the Reiniciar button's text is drawn ($pixels dark pixels)" [ "$pixels" -gt 20 ]
+    else
+        check "$setting $value: the window shows within 10 seconds" false
+    fi
+    check "$setting $value: one line says so" [ "$(grep -c "$said" "$work/out")" -eq 1 ]
+    kill "$app" 2>/dev/null; wait "$app" 2>/dev/null
+    echo "Xft.dpi: 96" | xrdb -merge
 done
 
 # A display of 8 bits per pixel, which Qt cannot paint on: the sentence, status 1.

@@ -54,9 +54,11 @@ Application::Application(int& argc, char** argv, const StartOptions& options)
     StartTimeline::mark("application object");
     if (m_userTexts)
         setUserTexts(m_userTexts());
-    m_askedZoom = takeScaleFactor(m_program);
+    m_askedZoom = takeScaleFactor(m_program) * takeScreenScaleFactors(m_program);
     if (!options.defaultPlatform.isEmpty() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", options.defaultPlatform);
+    boundDpi(m_program, readPlatformDpi());
+    StartTimeline::mark("display's DPI read");
     if (!options.desktopFileName.isEmpty())
         QGuiApplication::setDesktopFileName(options.desktopFileName);
     // The icon needs no screen and reads no environment: it decodes while

@@ -4,6 +4,7 @@
 
 #include "HandlerCall.h"
 
+#include "BoxOnScreen.h"
 #include "UserTexts.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ void reportEscaped(const QString& what)
                     userTexts().escapedError.arg(what),
                     QMessageBox::Ok | QMessageBox::Abort, QApplication::activeWindow());
     box.setObjectName("EscapedError");
+    keepBoxOnScreen(box, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

@@ -35,6 +35,9 @@ constexpr int kLongestHoldMs = 500;
 // However long it takes to reach the state asked for, the window takes the
 // state it is in as its own after this.
 constexpr int kLongestRequestMs = 3000;
+// Out of full screen, the window's frame comes back after its size: this
+// long after, the framed window is checked to lie on its screen.
+constexpr int kReturnCheckMs = 300;
 
 } // namespace
 
@@ -52,6 +55,12 @@ ScreenPlacement::ScreenPlacement(QWidget& window, ViewportHandler prepare, Viewp
             settle();
         releasePainting();
     });
+    m_returnCheck.setSingleShot(true);
+    m_returnCheck.setInterval(kReturnCheckMs);
+    connect(&m_returnCheck, &QTimer::timeout, this, &ScreenPlacement::checkReturn);
+    // A screen plugged in or out may move the window's screen, or take it.
+    connect(qApp, &QGuiApplication::screenAdded, this, &ScreenPlacement::screenAltered);
+    connect(qApp, &QGuiApplication::screenRemoved, this, &ScreenPlacement::screenAltered);
 }
 
 void ScreenPlacement::setDesignedWindow(QPoint position, QSize clientSize)
@@ -111,17 +120,42 @@ void ScreenPlacement::refit(QPoint wanted)
     const QScreen* screen = handle && m_window.isVisible() ? handle->screen() : screenAtOrPrimary(wanted);
     if (!screen)
         return;
-    m_fittedFrame = m_window.isVisible() ? frameMarginsOf(m_window) : QMargins();
-    // However small the screen, the window is drawn at least at a quarter
-    // of its designed size in the screen's own pixels.
-    const double ratio = screen->devicePixelRatio();
-    const WindowFit fit = fitWindow(m_designedSize, m_fittedFrame, usableArea(screen->availableGeometry(), ratio),
-                                    wanted, m_largestZoom, kSmallestZoom / ratio);
+    // Just out of full screen the window may not have its frame back yet:
+    // the frame it had before is allowed for.
+    const QMargins frame = m_window.isVisible() ? frameMarginsOf(m_window) : QMargins();
+    m_frameAwaited = frame.isNull() && m_window.isVisible();
+    if (m_frameAwaited)
+        m_awaitedPosition = wanted;
+    else
+        m_fittedFrame = frame;
+    const WindowFit fit = fitOn(*screen, wanted);
     setViewport(Viewport(fit.zoom));
     if (m_window.size() != fit.clientSize)
         m_window.resize(fit.clientSize);
     if (m_window.pos() != fit.position)
         m_window.move(fit.position);
+}
+
+WindowFit ScreenPlacement::fitOn(const QScreen& screen, QPoint wanted) const
+{
+    // However small the screen, the window is drawn at least at a quarter
+    // of its designed size in the screen's own pixels.
+    const double ratio = screen.devicePixelRatio();
+    return fitWindow(m_designedSize, m_fittedFrame, usableArea(screen.availableGeometry(), ratio), wanted,
+                     m_largestZoom, kSmallestZoom / ratio);
+}
+
+void ScreenPlacement::checkReturn()
+{
+    // Placed before the window manager had framed it again, the window may
+    // stand a frame's width off its screen.
+    QWindow* handle = m_window.windowHandle();
+    const QScreen* screen = handle ? handle->screen() : nullptr;
+    if (!screen || !m_fitsScreen || !m_window.isVisible())
+        return;
+    const QRect area = usableArea(screen->availableGeometry(), screen->devicePixelRatio());
+    if (!area.contains(m_window.frameGeometry()))
+        refit(m_window.pos());
 }
 
 void ScreenPlacement::followScreen()
@@ -130,19 +164,79 @@ void ScreenPlacement::followScreen()
     if (!handle || handle == m_followedWindow)
         return;
     m_followedWindow = handle;
-    connect(handle, &QWindow::screenChanged, this, [this] {
-        if (m_fitsScreen)
-            refit(m_window.pos());
+    connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) {
+        watchScreen(screen);
+        screenAltered();
     });
+    watchScreen(handle->screen());
+}
+
+void ScreenPlacement::watchScreen(QScreen* screen)
+{
+    if (screen == m_watchedScreen)
+        return;
+    if (m_watchedScreen)
+        disconnect(m_watchedScreen, nullptr, this, nullptr);
+    m_watchedScreen = screen;
+    if (!screen)
+        return;
+    // A laptop's screen switched to a projector's mode, a panel added: the
+    // window follows what its screen is now.
+    connect(screen, &QScreen::geometryChanged, this, &ScreenPlacement::screenAltered);
+    connect(screen, &QScreen::availableGeometryChanged, this, &ScreenPlacement::screenAltered);
+}
+
+void ScreenPlacement::screenAltered()
+{
+    // One change of the screens comes as several signals: followed once,
+    // when they have all come.
+    if (m_screenAlterationPending)
+        return;
+    m_screenAlterationPending = true;
+    QMetaObject::invokeMethod(this, &ScreenPlacement::followScreenAlteration, Qt::QueuedConnection);
+}
+
+void ScreenPlacement::followScreenAlteration()
+{
+    m_screenAlterationPending = false;
+    if (!m_fitsScreen || !m_window.isVisible())
+        return;
+    // A state on its way is followed once it has come.
+    if (m_requested) {
+        m_alteredWhileRequested = true;
+        return;
+    }
+    QWindow* handle = m_window.windowHandle();
+    const QScreen* screen = handle ? handle->screen() : nullptr;
+    if (m_window.isFullScreen()) {
+        // The window manager sizes a full-screen window to its screen, and
+        // the content follows the size (resized).
+    } else if (screen && m_window.isMaximized()) {
+        // The window manager sizes a maximised window to the screen; its
+        // content is drawn at the zoom a fitted window has there, so that
+        // nothing is left off a screen that shrank.
+        setViewport(Viewport(fitOn(*screen, m_window.pos()).zoom));
+    } else {
+        refit(m_window.pos());
+    }
 }
 
 void ScreenPlacement::toggleFullScreen()
 {
+    // One change of state at a time: asked again before the window manager
+    // has answered the last, the window manager would answer each with the
+    // geometry of a state already left. A toggle asked meanwhile waits for
+    // the answer, and a second one cancels it.
+    if (m_requested) {
+        m_toggleQueued = !m_toggleQueued;
+        return;
+    }
     const bool entering = !m_window.isFullScreen();
     if (entering) {
         m_windowedViewport = m_viewport;
         m_windowedSize = m_window.size();
         m_leftMaximised = m_window.isMaximized();
+        m_returnPosition = m_window.pos();
     }
     const Viewport target = entering ? fullScreenViewport() : m_windowedViewport;
     // The window is made ready for its new state before it asks for it:
@@ -231,6 +325,7 @@ void ScreenPlacement::stateChanged(Qt::WindowStates old)
     if (is && !was) {
         m_windowedViewport = m_viewport;
         m_leftMaximised = old & Qt::WindowMaximized;
+        m_returnPosition = m_window.pos();
         holdPaintingUntilResized(screenSize());
         setViewport(fullScreenViewport());
     } else if (!is && was) {
@@ -243,10 +338,30 @@ void ScreenPlacement::settle()
 {
     m_requested = false;
     // The state the window ended in, whichever was asked for.
-    if (m_window.isFullScreen())
+    if (m_window.isFullScreen()) {
         setViewport(filling(m_window.size()));
-    else
+    } else {
         setViewport(m_windowedViewport);
+        // The screen may have changed, or gone, while the window was full
+        // screen: it is fitted to the one it stands on now, from the place
+        // it had before (the window manager may give the size back before
+        // the place).
+        // Back to maximised, the window manager places it (and may pass
+        // through normal on the way, which is no state to fit).
+        if (m_fitsScreen && !m_leftMaximised) {
+            refit(m_returnPosition);
+            m_returnCheck.start();
+        }
+    }
+    if (m_alteredWhileRequested) {
+        m_alteredWhileRequested = false;
+        screenAltered();
+    }
+    if (m_toggleQueued) {
+        m_toggleQueued = false;
+        // After the event that brought the answer, not inside it.
+        QMetaObject::invokeMethod(this, &ScreenPlacement::toggleFullScreen, Qt::QueuedConnection);
+    }
 }
 
 void ScreenPlacement::holdPaintingUntilResized(QSize size)
@@ -298,8 +413,11 @@ bool ScreenPlacement::eventFilter(QObject* watched, QEvent* event)
         followScreen();
         // The window manager has framed the window: the fit is made again
         // for the frame it really has.
-        if (m_fitsScreen && m_window.isVisible() && frameMarginsOf(m_window) != m_fittedFrame)
-            refit(m_window.pos());
+        if (m_fitsScreen && m_window.isVisible()) {
+            const QMargins frame = frameMarginsOf(m_window);
+            if (frame != m_fittedFrame || (m_frameAwaited && !frame.isNull()))
+                refit(m_frameAwaited ? m_awaitedPosition : m_window.pos());
+        }
         break;
     default:
         break;

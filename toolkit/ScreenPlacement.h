@@ -25,9 +25,10 @@ namespace toolkit {
 // the one owner of the window's viewport. It decides the zoom once before
 // the first show (fitted to the screen the window opens on, or the zoom
 // asked for where there is no real screen), fits the window again when the
-// window manager frames it or it moves to another screen, and takes it to
-// full screen and back to exactly the state it left: normal, maximised, or
-// fitted at its zoom. What the window draws it leaves to the window, which
+// window manager frames it, it moves to another screen, its screen changes
+// size or free area, a screen comes or goes, or it leaves full screen; and
+// takes it to full screen and back to exactly the state it left: normal,
+// maximised, or fitted at its zoom. What the window draws it leaves to the window, which
 // it asks to prepare a viewport (its pictures fitted) before the window asks
 // for the state that brings it, and tells of each new viewport before
 // anything is painted at it. The fit's arithmetic is ScreenFit's.
@@ -65,7 +66,9 @@ public:
     void setViewport(const Viewport& viewport);
 
     // Full screen, the designed window as large as the screen holds it,
-    // centred; again, back to the state the window was in.
+    // centred; again, back to the state the window was in. Asked while the
+    // window manager has not yet answered the last toggle, it is made after
+    // the answer (two such cancel each other).
     void toggleFullScreen();
 
 protected:
@@ -77,7 +80,13 @@ private:
     // The designed window as large as a window of that size holds it, centred.
     Viewport filling(QSize window) const;
     void refit(QPoint wanted);
+    // The fit on a screen for the frame last allowed for.
+    WindowFit fitOn(const QScreen& screen, QPoint wanted) const;
     void followScreen();
+    void watchScreen(QScreen* screen);
+    void screenAltered();
+    void followScreenAlteration();
+    void checkReturn();
     void stateChanged(Qt::WindowStates old);
     void settle();
     bool reached() const;
@@ -97,10 +106,16 @@ private:
     WindowFit m_decidedFit;      // the place and size decided before the first show
     bool m_fitsScreen = false;   // the window is fitted to its screen, not only shown
     QMargins m_fittedFrame;      // the frame the last fit allowed for
+    bool m_frameAwaited = false; // the last fit was made before the window manager framed the window
+    QPoint m_awaitedPosition;    // where that fit was asked for
     QPointer<QWindow> m_followedWindow;
+    QPointer<QScreen> m_watchedScreen;   // whose geometry the window follows
+    bool m_screenAlterationPending = false;
+    bool m_alteredWhileRequested = false; // a screen changed while a state was on its way
     // The state full screen left, to return to.
     Viewport m_windowedViewport;
     bool m_leftMaximised = false;
+    QPoint m_returnPosition;     // the frame's place full screen left
     // A state asked for by toggleFullScreen, until the window is in it with its size.
     enum class Target { FullScreen, Maximised, Normal };
     bool m_requested = false;
@@ -108,11 +123,13 @@ private:
     QSize m_targetSize;          // the size the state asked for brings; empty: whatever size comes
     QSize m_windowedSize;        // the window's size when it went full screen
     QTimer m_requestLimit;
+    bool m_toggleQueued = false; // a toggle asked while m_requested, made once it is answered
     // Between a change of state and the size it brings, the old frame stays
     // on the screen: nothing is painted until the window has its new size.
     bool m_holding = false;
     QSize m_holdUntil;           // the size awaited; empty: whatever size comes
     QTimer m_holdLimit;
+    QTimer m_returnCheck;        // the framed window on its screen, soon after leaving full screen
 };
 
 } // namespace toolkit

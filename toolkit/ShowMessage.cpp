@@ -4,6 +4,8 @@
 
 #include "ShowMessage.h"
 
+#include "BoxOnScreen.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -56,6 +58,7 @@ void ShowMessage(const QString& text)
     CenteredMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
                            QMessageBox::Ok, owner);
     box.setObjectName("ShowMessage");
+    keepBoxOnScreen(box, owner);
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

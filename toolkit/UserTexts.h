@@ -34,6 +34,28 @@ struct UserTexts {
     // QT_SCALE_FACTOR is raised to the smallest scale; %1 the program's
     // name, %2 the value, %3 the smallest scale.
     QString tooSmallScaleFactor = "%1: QT_SCALE_FACTOR=%2 is below %3: the window is drawn at %3 of its size.\n";
+    // One screen's value in QT_SCREEN_SCALE_FACTORS is taken as 1; %1 the
+    // program's name, %2 the value, %3 why. Ends with a new line.
+    QString unusableScreenScaleFactor = "%1: QT_SCREEN_SCALE_FACTORS holds \"%2\", %3: that screen's scale is "
+                                        "taken as 1.\n";
+    QString notAPositiveNumber = "not a positive number";
+    // %1 the largest factor kept.
+    QString aboveLargest = "above %1, which no screen holds";
+    // One screen's value raised to the smallest scale; %1 the program's
+    // name, %2 the value, %3 the smallest scale.
+    QString tooSmallScreenScaleFactor = "%1: QT_SCREEN_SCALE_FACTORS holds %2, below %3: the window is drawn at %3 "
+                                        "of its size.\n";
+    // QT_FONT_DPI is dropped; %1 the program's name, %2 the value.
+    QString unusableFontDpi = "%1: ignoring QT_FONT_DPI=\"%2\", not a positive whole number: the screen's own DPI "
+                              "is used.\n";
+    // A DPI is above the largest any screen has; %1 the program's name, %2
+    // the value, %3 the largest DPI kept.
+    QString tooLargeFontDpi = "%1: ignoring QT_FONT_DPI=%2, above %3 DPI, more than any screen has: the screen's "
+                              "own DPI is used.\n";
+    QString tooLargeDpiSetting = "%1: the display is set to %2 DPI (Xft.dpi), above %3, more than any screen has: "
+                                 "the window is drawn as at %3 DPI.\n";
+    QString tooLargeMeasuredDpi = "%1: the screen's size gives %2 DPI, above %3, more than any screen has: "
+                                  "QT_USE_PHYSICAL_DPI is not followed and the display's DPI setting is used.\n";
     // The screen has too few colours to paint on; %1 the program's name, %2
     // its bits per pixel, %3 the fewest that do.
     QString tooFewColours = "%1: cannot show the window: the display has %2 bits of colour per pixel and at least "

@@ -14,23 +14,45 @@ toolkit::UserTexts textosDelPrograma()
     textos.goOnButton = QCoreApplication::translate("TextosDelPrograma", "Aceptar");
     textos.abortButton = QCoreApplication::translate("TextosDelPrograma", "Anular");
     textos.undescribedError = QCoreApplication::translate("TextosDelPrograma", "un error sin descripción");
-    textos.noDisplay = QCoreApplication::translate("TextosDelPrograma", 
+    textos.noDisplay = QCoreApplication::translate("TextosDelPrograma",
         "%1: no se puede abrir la ventana: no hay una pantalla gráfica disponible; inicie el programa desde un "
         "escritorio (con DISPLAY o WAYLAND_DISPLAY).\n"
         "%1: cannot open the window: no graphical display is available; start the program from a desktop session "
         "(with DISPLAY or WAYLAND_DISPLAY).\n");
-    textos.unusableScaleFactor = QCoreApplication::translate("TextosDelPrograma", 
+    textos.unusableScaleFactor = QCoreApplication::translate("TextosDelPrograma",
         "%1: se ignora QT_SCALE_FACTOR=\"%2\", que no es un número positivo, y se usa la escala de la pantalla "
         "(ignoring QT_SCALE_FACTOR, not a positive number: the screen's own scale is used).\n");
-    textos.tooLargeScaleFactor = QCoreApplication::translate("TextosDelPrograma", 
+    textos.tooLargeScaleFactor = QCoreApplication::translate("TextosDelPrograma",
         "%1: se ignora QT_SCALE_FACTOR=%2, mayor que %3: ninguna pantalla contiene la ventana, así que se usa la "
         "escala de la pantalla y la ventana se ajusta a ella "
         "(ignoring QT_SCALE_FACTOR=%2, above %3: the screen's own scale is used and the window fitted to the "
         "screen).\n");
-    textos.tooSmallScaleFactor = QCoreApplication::translate("TextosDelPrograma", 
+    textos.tooSmallScaleFactor = QCoreApplication::translate("TextosDelPrograma",
         "%1: QT_SCALE_FACTOR=%2 es menor que %3: la ventana se dibuja a %3 de su tamaño "
         "(QT_SCALE_FACTOR=%2 is below %3: the window is drawn at %3 of its size).\n");
-    textos.tooFewColours = QCoreApplication::translate("TextosDelPrograma", 
+    textos.unusableScreenScaleFactor = QCoreApplication::translate("TextosDelPrograma",
+        "%1: QT_SCREEN_SCALE_FACTORS tiene \"%2\", %3: la escala de esa pantalla se toma como 1 "
+        "(QT_SCREEN_SCALE_FACTORS holds \"%2\": that screen's scale is taken as 1).\n");
+    textos.notAPositiveNumber = QCoreApplication::translate("TextosDelPrograma", "que no es un número positivo (not a positive number)");
+    textos.aboveLargest = QCoreApplication::translate("TextosDelPrograma", "mayor que %1, que ninguna pantalla contiene (above %1)");
+    textos.tooSmallScreenScaleFactor = QCoreApplication::translate("TextosDelPrograma",
+        "%1: QT_SCREEN_SCALE_FACTORS tiene %2, menor que %3: la ventana se dibuja a %3 de su tamaño "
+        "(QT_SCREEN_SCALE_FACTORS holds %2, below %3: the window is drawn at %3 of its size).\n");
+    textos.unusableFontDpi = QCoreApplication::translate("TextosDelPrograma",
+        "%1: se ignora QT_FONT_DPI=\"%2\", que no es un número entero positivo, y se usan los DPI de la pantalla "
+        "(ignoring QT_FONT_DPI, not a positive whole number: the screen's own DPI is used).\n");
+    textos.tooLargeFontDpi = QCoreApplication::translate("TextosDelPrograma",
+        "%1: se ignora QT_FONT_DPI=%2, mayor que %3 DPI, más de lo que tiene cualquier pantalla, y se usan los DPI "
+        "de la pantalla (ignoring QT_FONT_DPI=%2, above %3 DPI: the screen's own DPI is used).\n");
+    textos.tooLargeDpiSetting = QCoreApplication::translate("TextosDelPrograma",
+        "%1: la pantalla está configurada a %2 DPI (Xft.dpi), más de %3, más de lo que tiene cualquier pantalla: "
+        "la ventana se dibuja como a %3 DPI (the display is set to %2 DPI, above %3: the window is drawn as at %3 "
+        "DPI).\n");
+    textos.tooLargeMeasuredDpi = QCoreApplication::translate("TextosDelPrograma",
+        "%1: el tamaño de la pantalla da %2 DPI, más de %3, más de lo que tiene cualquier pantalla: no se sigue "
+        "QT_USE_PHYSICAL_DPI y se usan los DPI configurados (the screen's size gives %2 DPI, above %3: "
+        "QT_USE_PHYSICAL_DPI is not followed).\n");
+    textos.tooFewColours = QCoreApplication::translate("TextosDelPrograma",
         "%1: no se puede mostrar la ventana: la pantalla tiene %2 bits de color por píxel y se necesitan al menos "
         "%3 (16 o 24); elija más colores en la configuración de la pantalla.\n"
         "%1: cannot show the window: the display has %2 bits of colour per pixel and at least %3 (16 or 24) are "

@@ -63,6 +63,16 @@ read_geometry() {
     IFS=, read -r frame_l frame_r frame_t frame_b <<<"${extents:-0,0,0,0}"
 }
 
+# The frame from the client area and the extents, and whether it lies
+# within the rectangle LEFT TOP RIGHT BOTTOM (a condition for check: a
+# condition of several tests must be one command).
+frame_within() {  # frame_within LEFT TOP RIGHT BOTTOM
+    frame_x=$((client_x - frame_l)) frame_y=$((client_y - frame_t))
+    frame_w=$((client_w + frame_l + frame_r)) frame_h=$((client_h + frame_t + frame_b))
+    [ "$frame_x" -ge "$1" ] && [ "$frame_y" -ge "$2" ] && [ $((frame_x + frame_w)) -le "$3" ] \
+        && [ $((frame_y + frame_h)) -le "$4" ]
+}
+
 # Waits until the window has stood still, framed, for half a second.
 settle() {
     local last="" now
@@ -82,6 +92,29 @@ wait_full_screen() {  # wait_full_screen WIDTH HEIGHT
     for _ in $(seq 40); do
         read_geometry
         [ "$client_w,$client_h,$client_x,$client_y" = "$1,$2,0,0" ] && return 0
+        sleep 0.25
+    done
+}
+
+# Waits until the client area is at X,Y,W,H: out of full screen to a
+# maximised window X11 passes through normal, which a loaded window manager
+# may hold longer than settle waits.
+wait_geometry() {  # wait_geometry X,Y,W,H
+    for _ in $(seq 40); do
+        read_geometry
+        [ "$client_x,$client_y,$client_w,$client_h" = "$1" ] && return 0
+        sleep 0.25
+    done
+}
+
+# The same, framed or not (full screen has no frame).
+settle_any() {
+    local last="" now
+    for _ in $(seq 40); do
+        read_geometry
+        now="$client_x,$client_y,$client_w,$client_h,$frame_t"
+        [ "$now" = "$last" ] && return 0
+        last=$now
         sleep 0.25
     done
 }
@@ -165,8 +198,7 @@ for screen in 1400x1000 1024x768 1024x600 800x600; do
     frame_x=$((client_x - frame_l)) frame_y=$((client_y - frame_t))
     frame_w=$((client_w + frame_l + frame_r)) frame_h=$((client_h + frame_t + frame_b))
     check "$screen: the frame ($frame_w x $frame_h at $frame_x, $frame_y) lies on the screen, above the panel" \
-        [ "$frame_x" -ge 0 ] && [ "$frame_y" -ge 0 ] && [ $((frame_x + frame_w)) -le "$width" ] \
-        && [ $((frame_y + frame_h)) -le $((height - panel)) ]
+        frame_within 0 0 "$width" $((height - panel))
     check "$screen: the client area ($client_w x $client_h) has the designed aspect" \
         near $((client_w * 583)) $((client_h * 1169)) 1169
     if [ "$screen" = 1400x1000 ]; then
@@ -198,7 +230,7 @@ for screen in 1400x1000 1024x768 1024x600 800x600; do
         maximised="$client_x,$client_y,$client_w,$client_h"
         check "a double click on the title bar maximises the window ($maximised)" [ "$client_w" -gt 1169 ]
         xdotool key F11; sleep 1; wait_full_screen "$width" "$height"
-        xdotool key Escape; sleep 1; settle
+        xdotool key Escape; sleep 1; settle; wait_geometry "$maximised"
         check "Escape returns a maximised window to maximised ($client_x,$client_y,$client_w,$client_h)" \
             [ "$client_x,$client_y,$client_w,$client_h" = "$maximised" ]
         zoom=1 origin_x=0 origin_y=0
@@ -210,6 +242,78 @@ for screen in 1400x1000 1024x768 1024x600 800x600; do
         xdotool key Escape; sleep 1; settle
         check "F11 and Escape return the window to the same fit ($client_x,$client_y,$client_w,$client_h)" \
             [ "$client_x,$client_y,$client_w,$client_h" = "$fitted" ]
+    elif [ "$screen" = 1024x600 ]; then
+        # F11 at machine speed: each toggle waits for the window manager's
+        # answer to the one before, so the window never ends half way.
+        fitted="$client_x,$client_y,$client_w,$client_h"
+        xdotool windowfocus --sync "$window" 2>/dev/null
+        # shellcheck disable=SC2046
+        xdotool key --delay 5 $(printf 'F11 %.0s' $(seq 200)); sleep 2; settle_any
+        frame_x=$((client_x - frame_l)) frame_y=$((client_y - frame_t))
+        frame_w=$((client_w + frame_l + frame_r)) frame_h=$((client_h + frame_t + frame_b))
+        check "after 200 F11 presses 5 ms apart the frame ($frame_w x $frame_h at $frame_x, $frame_y) lies on the screen" \
+            frame_within 0 0 "$width" "$height"
+        xdotool key F11; sleep 1; wait_full_screen "$width" "$height"
+        xdotool key Escape; sleep 1; settle
+        check "then F11 and Escape give the fitted window back ($client_x,$client_y,$client_w,$client_h)" \
+            [ "$client_x,$client_y,$client_w,$client_h" = "$fitted" ]
+    fi
+    stop_program
+    stop_all
+done
+
+# The screen changes under the running program: a laptop's 1400 x 1000
+# switched to a projector's 1024 x 600 and back, as mirroring does. Xvfb
+# takes no new modes, so the change is the X screen's size (its output off)
+# and the RandR monitor the desktop is made of.
+set_screen() {  # set_screen WIDTHxHEIGHT
+    local w=${1%x*} h=${1#*x}
+    xrandr --fb "$1" >/dev/null 2>&1
+    xrandr --delmonitor laptop >/dev/null 2>&1
+    xrandr --setmonitor laptop "$w/$((w * 254 / 960))x$h/$((h * 254 / 960))+0+0" none >/dev/null 2>&1
+    width=$w height=$h
+    sleep 1.5
+}
+# The frame lies on the screen, and every use, the icon and both buttons
+# answer where they are drawn.
+check_followed() {  # check_followed WHERE
+    settle_any
+    frame_x=$((client_x - frame_l)) frame_y=$((client_y - frame_t))
+    frame_w=$((client_w + frame_l + frame_r)) frame_h=$((client_h + frame_t + frame_b))
+    check "$1: the frame ($frame_w x $frame_h at $frame_x, $frame_y) lies on the $width x $height screen" \
+        frame_within 0 0 "$width" "$height"
+    # The content's zoom and place as the window draws them: the largest
+    # that fits the client area, centred full screen, at the top left otherwise.
+    zoom=$(awk -v w="$client_w" -v h="$client_h" 'BEGIN { z = w / 1169; if (h / 583 < z) z = h / 583; if (z > 1) z = 1; print z }')
+    origin_x=0 origin_y=0
+    if [ "$frame_t" -eq 0 ]; then
+        zoom=$(awk -v w="$client_w" -v h="$client_h" 'BEGIN { z = w / 1169; if (h / 583 < z) z = h / 583; print z }')
+        origin_x=$(awk -v w="$client_w" -v z="$zoom" 'BEGIN { printf "%d", (w - int(1169 * z + 0.5)) / 2 }')
+        origin_y=$(awk -v h="$client_h" -v z="$zoom" 'BEGIN { printf "%d", (h - int(583 * z + 0.5)) / 2 }')
+    fi
+    check_uses "$1"
+}
+for state in windowed maximised "full screen"; do
+    start_desktop 1400x1000x24
+    set_screen 1400x1000
+    start_program || { stop_all; continue; }
+    xdotool windowfocus --sync "$window" 2>/dev/null
+    if [ "$state" = maximised ]; then
+        xdotool mousemove $((client_x + client_w / 2)) $((client_y - frame_t / 2)) click --repeat 2 --delay 100 1
+        sleep 1
+    elif [ "$state" = "full screen" ]; then
+        xdotool key F11; sleep 1; wait_full_screen "$width" "$height"
+    fi
+    set_screen 1024x600
+    check_followed "$state, the screen shrunk to 1024 x 600"
+    set_screen 1400x1000
+    check_followed "$state, the screen grown back to 1400 x 1000"
+    if [ "$state" = windowed ]; then
+        check "windowed, grown back, it is as designed again ($client_w x $client_h)" [ "$client_w,$client_h" = "1169,583" ]
+    elif [ "$state" = "full screen" ]; then
+        set_screen 1024x600
+        xdotool key Escape; sleep 1
+        check_followed "left full screen on the shrunk screen"
     fi
     stop_program
     stop_all
@@ -226,8 +330,7 @@ if [ "$(xrandr --listmonitors | grep -c 'laptop\|projector')" -eq 2 ] && start_p
     settle
     frame_x=$((client_x - frame_l)) frame_w=$((client_w + frame_l + frame_r)) frame_h=$((client_h + frame_t + frame_b))
     check "moved onto the projector, it refits to it ($client_w x $client_h at $client_x, $client_y)" \
-        [ "$frame_x" -ge 1400 ] && [ $((frame_x + frame_w)) -le 2424 ] && [ "$frame_h" -le $((768 - 0)) ] \
-        && [ "$client_w" -lt 1169 ]
+        bash -c "[ $frame_x -ge 1400 ] && [ $((frame_x + frame_w)) -le 2424 ] && [ $frame_h -le 768 ] && [ $client_w -lt 1169 ]"
     zoom=$(awk -v w="$client_w" 'BEGIN { print w / 1169 }') origin_x=0 origin_y=0
     click_at 494 443
     check "on the projector a click at the shower's scaled centre draws its liters" \
@@ -236,10 +339,62 @@ if [ "$(xrandr --listmonitors | grep -c 'laptop\|projector')" -eq 2 ] && start_p
     settle
     check "moved back, it is as designed again ($client_w x $client_h)" [ "$client_w,$client_h" = "1169,583" ]
     stop_program
+    # A box open on the projector when it is unplugged comes onto the
+    # laptop's screen, where its button can be reached.
+    start_program
+    xdotool windowmove "$window" 1500 100; sleep 1.5; settle
+    zoom=$(awk -v w="$client_w" 'BEGIN { print w / 1169 }') origin_x=0 origin_y=0
+    click_at 904 50
+    box=""
+    for _ in $(seq 50); do box=$(message_box); [ -n "$box" ] && break; sleep 0.1; done
+    box_x=$(xwininfo -id "${box:-0}" 2>/dev/null | awk '/Absolute upper-left X/ {print $4}')
+    check "the information box opens on the projector (at x ${box_x:-none})" [ "${box_x:-0}" -ge 1400 ]
+    xrandr --fb 1400x1000 >/dev/null 2>&1
+    xrandr --delmonitor projector >/dev/null 2>&1
+    sleep 1.5
+    info=$(xwininfo -id "${box:-0}" 2>/dev/null)
+    box_x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info") box_w=$(awk '/Width:/ {print $2}' <<<"$info")
+    check "the projector unplugged, the box lies on the laptop's screen (at x ${box_x:-none}, ${box_w:-0} wide)" \
+        bash -c "[ ${box_x:-0} -ge 0 ] && [ $((${box_x:-9999} + ${box_w:-0})) -le 1400 ]"
+    # Return, its default button, closes it.
+    xdotool windowfocus --sync "$box" 2>/dev/null; xdotool key Return; sleep 0.5
+    check "the box closes" [ -z "$(message_box)" ]
+    stop_program
 else
     check "the extended desktop has two monitors and the window shows on it" false
 fi
 stop_all
+
+# The window on the projector when it is unplugged, windowed or full screen
+# (and full screen left afterwards), comes onto the laptop's screen.
+for state in windowed "full screen"; do
+    start_desktop 2424x1000x24
+    xrandr --setmonitor laptop 1400/370x1000/260+0+0 none >/dev/null 2>&1
+    xrandr --setmonitor projector 1024/270x768/200+1400+0 none >/dev/null 2>&1
+    start_program || { stop_all; continue; }
+    xdotool windowmove "$window" 1500 100; sleep 1.5; settle
+    xdotool windowfocus --sync "$window" 2>/dev/null
+    if [ "$state" = "full screen" ]; then
+        xdotool key F11
+        for _ in $(seq 40); do
+            read_geometry
+            [ "$client_w,$client_h,$client_x,$client_y" = "1024,768,1400,0" ] && break
+            sleep 0.25
+        done
+        check "full screen on the projector ($client_w x $client_h at $client_x, $client_y)" \
+            [ "$client_w,$client_h,$client_x,$client_y" = "1024,768,1400,0" ]
+    fi
+    xrandr --fb 1400x1000 >/dev/null 2>&1
+    xrandr --delmonitor projector >/dev/null 2>&1
+    width=1400 height=1000
+    sleep 1.5
+    if [ "$state" = "full screen" ]; then
+        xdotool windowfocus --sync "$window" 2>/dev/null; xdotool key Escape; sleep 1
+    fi
+    check_followed "$state on the projector, the projector unplugged"
+    stop_program
+    stop_all
+done
 
 [ "$failures" -eq 0 ] || { echo "$failures screen checks failed"; cat "$work/program.log"; exit 1; }
 echo "all screen checks passed"
