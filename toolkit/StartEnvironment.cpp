@@ -99,10 +99,9 @@ double takeScreenScaleFactors(const QByteArray& program)
         kept.append(screen + "1");
         const QString given = QString::fromLocal8Bit(value);
         if (!ok || !(factor > 0) || !qIsFinite(factor)) {
-            say(userTexts().unusableScreenScaleFactor.arg(name, given, userTexts().notAPositiveNumber));
+            say(userTexts().unusableScreenScaleFactor.arg(name, given));
         } else if (factor > kLargestScaleFactor) {
-            say(userTexts().unusableScreenScaleFactor.arg(
-                name, given, userTexts().aboveLargest.arg(QString::number(kLargestScaleFactor))));
+            say(userTexts().tooLargeScreenScaleFactor.arg(name, given, QString::number(kLargestScaleFactor)));
         } else if (i == 0) {
             // Below 1 Qt paints wrong: the window zooms itself instead, for
             // the first screen, the one it opens on.

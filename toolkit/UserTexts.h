@@ -34,13 +34,14 @@ struct UserTexts {
     // QT_SCALE_FACTOR is raised to the smallest scale; %1 the program's
     // name, %2 the value, %3 the smallest scale.
     QString tooSmallScaleFactor = "%1: QT_SCALE_FACTOR=%2 is below %3: the window is drawn at %3 of its size.\n";
-    // One screen's value in QT_SCREEN_SCALE_FACTORS is taken as 1; %1 the
-    // program's name, %2 the value, %3 why. Ends with a new line.
-    QString unusableScreenScaleFactor = "%1: QT_SCREEN_SCALE_FACTORS holds \"%2\", %3: that screen's scale is "
-                                        "taken as 1.\n";
-    QString notAPositiveNumber = "not a positive number";
-    // %1 the largest factor kept.
-    QString aboveLargest = "above %1, which no screen holds";
+    // One screen's value in QT_SCREEN_SCALE_FACTORS is taken as 1, as it is
+    // not a positive number; %1 the program's name, %2 the value.
+    QString unusableScreenScaleFactor = "%1: QT_SCREEN_SCALE_FACTORS holds \"%2\", not a positive number: that "
+                                        "screen's scale is taken as 1.\n";
+    // The same, as larger than any screen holds; %1 the program's name, %2
+    // the value, %3 the largest factor kept.
+    QString tooLargeScreenScaleFactor = "%1: QT_SCREEN_SCALE_FACTORS holds %2, above %3, which no screen holds: that "
+                                        "screen's scale is taken as 1.\n";
     // One screen's value raised to the smallest scale; %1 the program's
     // name, %2 the value, %3 the smallest scale.
     QString tooSmallScreenScaleFactor = "%1: QT_SCREEN_SCALE_FACTORS holds %2, below %3: the window is drawn at %3 "

@@ -200,5 +200,47 @@ Press OK to go on using it or Abort to end it.</translation>
         <translation>%1: cannot show the window: the display has %2 bits of colour per pixel and at least %3 (16 or 24) are needed; choose more colours in the display&apos;s settings.
 </translation>
     </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS tiene &quot;%2&quot;, que no es un número positivo: la escala de esa pantalla se toma como 1 (QT_SCREEN_SCALE_FACTORS holds &quot;%2&quot;, not a positive number: that screen&apos;s scale is taken as 1).
+</source>
+        <translation>%1: QT_SCREEN_SCALE_FACTORS holds &quot;%2&quot;, not a positive number: that screen&apos;s scale is taken as 1.
+</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS tiene %2, mayor que %3, que ninguna pantalla contiene: la escala de esa pantalla se toma como 1 (QT_SCREEN_SCALE_FACTORS holds %2, above %3, which no screen holds: that screen&apos;s scale is taken as 1).
+</source>
+        <translation>%1: QT_SCREEN_SCALE_FACTORS holds %2, above %3, which no screen holds: that screen&apos;s scale is taken as 1.
+</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS tiene %2, menor que %3: la ventana se dibuja a %3 de su tamaño (QT_SCREEN_SCALE_FACTORS holds %2, below %3: the window is drawn at %3 of its size).
+</source>
+        <translation>%1: QT_SCREEN_SCALE_FACTORS holds %2, below %3: the window is drawn at %3 of its size.
+</translation>
+    </message>
+    <message>
+        <source>%1: se ignora QT_FONT_DPI=%2, mayor que %3 DPI, más de lo que tiene cualquier pantalla, y se usan los DPI de la pantalla (ignoring QT_FONT_DPI=%2, above %3 DPI: the screen&apos;s own DPI is used).
+</source>
+        <translation>%1: ignoring QT_FONT_DPI=%2, above %3 DPI: the screen&apos;s own DPI is used.
+</translation>
+    </message>
+    <message>
+        <source>%1: la pantalla está configurada a %2 DPI (Xft.dpi), más de %3, más de lo que tiene cualquier pantalla: la ventana se dibuja como a %3 DPI (the display is set to %2 DPI, above %3: the window is drawn as at %3 DPI).
+</source>
+        <translation>%1: Xft.dpi), más de %3, más de lo que tiene cualquier pantalla: la ventana se dibuja como a %3 DPI (the display is set to %2 DPI, above %3: the window is drawn as at %3 DPI.
+</translation>
+    </message>
+    <message>
+        <source>%1: el tamaño de la pantalla da %2 DPI, más de %3, más de lo que tiene cualquier pantalla: no se sigue QT_USE_PHYSICAL_DPI y se usan los DPI configurados (the screen&apos;s size gives %2 DPI, above %3: QT_USE_PHYSICAL_DPI is not followed).
+</source>
+        <translation>%1: the screen&apos;s size gives %2 DPI, above %3: QT_USE_PHYSICAL_DPI is not followed.
+</translation>
+    </message>
+    <message>
+        <source>%1: se ignora QT_FONT_DPI=&quot;%2&quot;, que no es un número entero positivo, y se usan los DPI de la pantalla (ignoring QT_FONT_DPI=&quot;%2&quot;, not a positive whole number: the screen&apos;s own DPI is used).
+</source>
+        <translation>%1: ignoring QT_FONT_DPI=&quot;%2&quot;, not a positive whole number: the screen&apos;s own DPI is used.
+</translation>
+    </message>
 </context>
 </TS>

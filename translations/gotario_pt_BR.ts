@@ -202,5 +202,47 @@ Pressione OK para continuar usando-o ou Anular para encerrá-lo.</translation>
 %1: cannot show the window: the display has %2 bits of colour per pixel and at least %3 (16 or 24) are needed; choose more colours in the display&apos;s settings.
 </translation>
     </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS tiene &quot;%2&quot;, que no es un número positivo: la escala de esa pantalla se toma como 1 (QT_SCREEN_SCALE_FACTORS holds &quot;%2&quot;, not a positive number: that screen&apos;s scale is taken as 1).
+</source>
+        <translation>%1: QT_SCREEN_SCALE_FACTORS tem &quot;%2&quot;, que não é um número positivo: a escala dessa tela é tomada como 1 (QT_SCREEN_SCALE_FACTORS holds &quot;%2&quot;, not a positive number: that screen&apos;s scale is taken as 1).
+</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS tiene %2, mayor que %3, que ninguna pantalla contiene: la escala de esa pantalla se toma como 1 (QT_SCREEN_SCALE_FACTORS holds %2, above %3, which no screen holds: that screen&apos;s scale is taken as 1).
+</source>
+        <translation>%1: QT_SCREEN_SCALE_FACTORS tem %2, maior que %3, que nenhuma tela comporta: a escala dessa tela é tomada como 1 (QT_SCREEN_SCALE_FACTORS holds %2, above %3, which no screen holds: that screen&apos;s scale is taken as 1).
+</translation>
+    </message>
+    <message>
+        <source>%1: QT_SCREEN_SCALE_FACTORS tiene %2, menor que %3: la ventana se dibuja a %3 de su tamaño (QT_SCREEN_SCALE_FACTORS holds %2, below %3: the window is drawn at %3 of its size).
+</source>
+        <translation>%1: QT_SCREEN_SCALE_FACTORS tem %2, menor que %3: a janela é desenhada a %3 do seu tamanho (QT_SCREEN_SCALE_FACTORS holds %2, below %3: the window is drawn at %3 of its size).
+</translation>
+    </message>
+    <message>
+        <source>%1: se ignora QT_FONT_DPI=%2, mayor que %3 DPI, más de lo que tiene cualquier pantalla, y se usan los DPI de la pantalla (ignoring QT_FONT_DPI=%2, above %3 DPI: the screen&apos;s own DPI is used).
+</source>
+        <translation>%1: QT_FONT_DPI=%2 é ignorado, pois é maior que %3 DPI, mais do que qualquer tela tem, e são usados os DPI da tela (ignoring QT_FONT_DPI=%2, above %3 DPI: the screen&apos;s own DPI is used).
+</translation>
+    </message>
+    <message>
+        <source>%1: la pantalla está configurada a %2 DPI (Xft.dpi), más de %3, más de lo que tiene cualquier pantalla: la ventana se dibuja como a %3 DPI (the display is set to %2 DPI, above %3: the window is drawn as at %3 DPI).
+</source>
+        <translation>%1: a tela está configurada a %2 DPI (Xft.dpi), mais de %3, mais do que qualquer tela tem: a janela é desenhada como a %3 DPI (Xft.dpi), más de %3, más de lo que tiene cualquier pantalla: la ventana se dibuja como a %3 DPI (the display is set to %2 DPI, above %3: the window is drawn as at %3 DPI).
+</translation>
+    </message>
+    <message>
+        <source>%1: el tamaño de la pantalla da %2 DPI, más de %3, más de lo que tiene cualquier pantalla: no se sigue QT_USE_PHYSICAL_DPI y se usan los DPI configurados (the screen&apos;s size gives %2 DPI, above %3: QT_USE_PHYSICAL_DPI is not followed).
+</source>
+        <translation>%1: o tamanho da tela dá %2 DPI, mais de %3, mais do que qualquer tela tem: QT_USE_PHYSICAL_DPI não é seguido e são usados os DPI configurados (the screen&apos;s size gives %2 DPI, above %3: QT_USE_PHYSICAL_DPI is not followed).
+</translation>
+    </message>
+    <message>
+        <source>%1: se ignora QT_FONT_DPI=&quot;%2&quot;, que no es un número entero positivo, y se usan los DPI de la pantalla (ignoring QT_FONT_DPI=&quot;%2&quot;, not a positive whole number: the screen&apos;s own DPI is used).
+</source>
+        <translation>%1: QT_FONT_DPI=&quot;%2&quot; é ignorado, pois não é um número inteiro positivo, e são usados os DPI da tela (ignoring QT_FONT_DPI=&quot;%2&quot;, not a positive whole number: the screen&apos;s own DPI is used).
+</translation>
+    </message>
 </context>
 </TS>

@@ -31,16 +31,18 @@ toolkit::UserTexts textosDelPrograma()
         "%1: QT_SCALE_FACTOR=%2 es menor que %3: la ventana se dibuja a %3 de su tamaño "
         "(QT_SCALE_FACTOR=%2 is below %3: the window is drawn at %3 of its size).\n");
     textos.unusableScreenScaleFactor = QCoreApplication::translate("TextosDelPrograma",
-        "%1: QT_SCREEN_SCALE_FACTORS tiene \"%2\", %3: la escala de esa pantalla se toma como 1 "
-        "(QT_SCREEN_SCALE_FACTORS holds \"%2\": that screen's scale is taken as 1).\n");
-    textos.notAPositiveNumber = QCoreApplication::translate("TextosDelPrograma", "que no es un número positivo (not a positive number)");
-    textos.aboveLargest = QCoreApplication::translate("TextosDelPrograma", "mayor que %1, que ninguna pantalla contiene (above %1)");
+        "%1: QT_SCREEN_SCALE_FACTORS tiene \"%2\", que no es un número positivo: la escala de esa pantalla se toma "
+        "como 1 (QT_SCREEN_SCALE_FACTORS holds \"%2\", not a positive number: that screen's scale is taken as 1).\n");
+    textos.tooLargeScreenScaleFactor = QCoreApplication::translate("TextosDelPrograma",
+        "%1: QT_SCREEN_SCALE_FACTORS tiene %2, mayor que %3, que ninguna pantalla contiene: la escala de esa "
+        "pantalla se toma como 1 (QT_SCREEN_SCALE_FACTORS holds %2, above %3, which no screen holds: that "
+        "screen's scale is taken as 1).\n");
     textos.tooSmallScreenScaleFactor = QCoreApplication::translate("TextosDelPrograma",
         "%1: QT_SCREEN_SCALE_FACTORS tiene %2, menor que %3: la ventana se dibuja a %3 de su tamaño "
         "(QT_SCREEN_SCALE_FACTORS holds %2, below %3: the window is drawn at %3 of its size).\n");
     textos.unusableFontDpi = QCoreApplication::translate("TextosDelPrograma",
         "%1: se ignora QT_FONT_DPI=\"%2\", que no es un número entero positivo, y se usan los DPI de la pantalla "
-        "(ignoring QT_FONT_DPI, not a positive whole number: the screen's own DPI is used).\n");
+        "(ignoring QT_FONT_DPI=\"%2\", not a positive whole number: the screen's own DPI is used).\n");
     textos.tooLargeFontDpi = QCoreApplication::translate("TextosDelPrograma",
         "%1: se ignora QT_FONT_DPI=%2, mayor que %3 DPI, más de lo que tiene cualquier pantalla, y se usan los DPI "
         "de la pantalla (ignoring QT_FONT_DPI=%2, above %3 DPI: the screen's own DPI is used).\n");
