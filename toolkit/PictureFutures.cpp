@@ -22,7 +22,8 @@ QByteArrayView embeddedBytes(const QString& picture)
     const QResource resource(":/pictures/" + picture);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
-    return {reinterpret_cast<const char*>(resource.data()), resource.size()};
+    // A resource's size is 64-bit everywhere, a view's only where pointers are.
+    return {reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size())};
 }
 
 } // namespace
