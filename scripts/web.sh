@@ -224,14 +224,17 @@ build_program() {
         -DPNG_PNG_INCLUDE_DIR="$libpng/include" -DPNG_LIBRARY="$libpng/lib/libpng16.a" \
         -DJPEG_INCLUDE_DIR="$libjpeg/include" -DJPEG_LIBRARY="$libjpeg/lib/libjpeg.a" >/dev/null
     "${low[@]}" cmake --build "$wasm" --target gotario -j"$jobs"
-    rm -rf "$out" && mkdir -p "$out"
-    local file
+    mkdir -p "$out"
+    local file name
     for file in gotario.html gotario.js gotario.wasm qtloader.js qtlogo.svg; do
-        cp "$wasm/app/$file" "$out/"
+        cmp -s "$wasm/app/$file" "$out/$file" || cp "$wasm/app/$file" "$out/"
     done
-    for file in "$out"/gotario.js "$out"/gotario.wasm "$out"/qtloader.js; do
-        brotli -k -q 11 "$file"
-        gzip -k -9 "$file"
+    # Compressed anew only when the file changed: brotli's best takes a minute
+    # on the program.
+    for name in gotario.js gotario.wasm qtloader.js; do
+        file=$out/$name
+        [ -f "$file.br" ] && ! [ "$file" -nt "$file.br" ] || "${low[@]}" brotli -f -k -q 11 "$file"
+        [ -f "$file.gz" ] && ! [ "$file" -nt "$file.gz" ] || "${low[@]}" gzip -f -k -9 "$file"
     done
 }
 
