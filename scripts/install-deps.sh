@@ -12,6 +12,8 @@
 #   install-deps.sh asan     also to build with clang's sanitizers and run the fuzzers
 #   install-deps.sh windows  also to cross-build for Windows, package it and test it under Wine
 #   install-deps.sh debian13 also to make the Debian 13 chroot that the program is tested in
+#   install-deps.sh web      also to make the web version's Debian 13 chroot and test the page in Chromium
+#   install-deps.sh web-toolchain  (on Debian 13) also to build Qt and the program for WebAssembly
 set -euo pipefail
 
 # Liberation 2 is fonts-liberation from Debian 13 on; Debian 12 has it as
@@ -42,6 +44,12 @@ windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w6
          dpkg-dev xz-utils nasm perl nsis wine64 locales xvfb xdotool imagemagick x11-utils openbox)
 # debootstrap makes the minimal Debian 13 that scripts/debian13.sh tests in.
 debian13=(debootstrap)
+# The web version is built in Debian 13 (scripts/web.sh) and its page is
+# driven in headless Chromium through the DevTools protocol.
+web=(debootstrap chromium python3 python3-websocket)
+# Debian 13's emscripten (LLVM and binaryen with it), and what Debian's source
+# packages of zlib, libpng, libjpeg-turbo and Qt need to be fetched and unpacked.
+web_toolchain=(emscripten binaryen dpkg-dev xz-utils python3 brotli)
 
 wanted=("${build[@]}")
 for group in "$@"; do
@@ -53,7 +61,9 @@ for group in "$@"; do
         asan) wanted+=("${test[@]}" "${asan[@]}") ;;
         windows) wanted+=("${windows[@]}") ;;
         debian13) wanted+=("${debian13[@]}") ;;
-        *) echo "install-deps.sh: unknown group '$group' (build, package, test, bench, asan, windows or debian13)" >&2; exit 2 ;;
+        web) wanted+=("${web[@]}") ;;
+        web-toolchain) wanted+=("${web_toolchain[@]}") ;;
+        *) echo "install-deps.sh: unknown group '$group' (build, package, test, bench, asan, windows, debian13, web or web-toolchain)" >&2; exit 2 ;;
     esac
 done
 

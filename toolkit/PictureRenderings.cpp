@@ -24,7 +24,8 @@ QByteArrayView embeddedPictureValue(const QString& resourceName)
     const QResource resource(":/pictures/" + resourceName);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
-    return {reinterpret_cast<const char*>(resource.data()), resource.size()};
+    // A resource's size is 64-bit everywhere, a view's only where pointers are.
+    return {reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size())};
 }
 
 QString renderingResourceName(const QString& resourceName, int scale)
