@@ -77,6 +77,8 @@ private:
     // The designed window as large as a window of that size holds it, centred.
     Viewport filling(QSize window) const;
     void refit(QPoint wanted);
+    // Fits again when the window's frame is not the one the last fit allowed for.
+    void refitForFrame();
     void followScreen();
     void stateChanged(Qt::WindowStates old);
     void settle();
