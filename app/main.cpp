@@ -6,8 +6,18 @@
 #include "TForm1.h"
 #include "TextosDelPrograma.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 int main(int argc, char** argv)
 {
+#ifdef _WIN32
+    // Tells the installer and the uninstaller, in whatever session they run,
+    // that Gotario is running: they will not replace or remove it meanwhile.
+    // Windows closes it as the program ends, however it ends.
+    CreateMutexW(nullptr, FALSE, L"Global\\GotarioRunning");
+#endif
     toolkit::StartOptions options;
     // On Wayland the window's app id: docks and task switchers find the
     // desktop entry, and its icon, by it.

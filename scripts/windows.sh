@@ -61,6 +61,16 @@ copy_notice libjpeg-turbo "${source[libjpeg-turbo]}/debian/copyright"
 copy_notice zlib /usr/share/doc/libz-mingw-w64/copyright
 copy_notice mingw-w64-runtime /usr/share/doc/mingw-w64-x86-64-dev/copyright
 copy_notice gcc-runtime /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright
+# The licence texts Qt's notice names (the LGPL-3.0 under which it is linked
+# in, and those of the code it bundles), from Qt's own source: the notice
+# itself points at where a Debian system keeps them.
+mkdir -p "$notices/qt6-base-licences"
+for text in "${source[qt]}"/LICENSES/*.txt; do
+    case $(basename "$text") in LicenseRef-Qt-Commercial.txt) continue ;; esac
+    cp "$text" "$notices/qt6-base-licences/"
+done
+[ -f "$notices/qt6-base-licences/LGPL-3.0-only.txt" ] ||
+    { echo "windows.sh: Qt's source has no LICENSES/LGPL-3.0-only.txt" >&2; exit 1; }
 
 # MinGW's zlib is taken as its static library, not its DLL's import library.
 search_path="${prefix[qt]};${prefix[libpng]};${prefix[libjpeg-turbo]};${prefix[googletest]}"

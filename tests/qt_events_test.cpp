@@ -16,6 +16,7 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QWindow>
+#include <vector>
 
 namespace {
 
@@ -90,6 +91,102 @@ TEST_F(WindowTest, EnterHeldOnAButtonClicksItOnce)
         holdKey(&credits, key, 5);
         EXPECT_EQ(messages, QStringList{TForm1::kCreditos}) << key;
     }
+}
+
+// Keys as a platform that loses releases sends them: the release of the
+// Enter that closed a box never comes, and the next press of Enter, on a
+// button of the window, is marked as a repeat. Each step is one key event
+// with its time in milliseconds; the box is a window of its own.
+struct KeyStep {
+    enum Target { Button, Box } target;
+    QEvent::Type type;
+    bool markedRepeat;
+    quint64 time;
+};
+
+struct LostReleaseCase {
+    const char* what;
+    std::vector<KeyStep> steps;
+    int clicks;
+};
+
+void PrintTo(const LostReleaseCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+constexpr auto Press = QEvent::KeyPress;
+constexpr auto Release = QEvent::KeyRelease;
+
+class KeysLosingReleases : public WindowTest, public testing::WithParamInterface<LostReleaseCase> {};
+
+TEST_P(KeysLosingReleases, EnterOnAButtonClicksOncePerPressItSaw)
+{
+    QPushButton& credits = form->component<toolkit::Button>("btnCreditos").widget();
+    QWidget box;
+    form->activateWindow();
+    credits.setFocus();
+    // Every step's time lies well after whatever the earlier tests sent.
+    constexpr quint64 start = 1'000'000;
+    for (const KeyStep& step : GetParam().steps) {
+        QKeyEvent event(step.type, Qt::Key_Return, Qt::NoModifier, QString(), step.markedRepeat);
+        event.setTimestamp(start + step.time);
+        QApplication::sendEvent(step.target == KeyStep::Button ? static_cast<QWidget*>(&credits) : &box, &event);
+    }
+    // Whatever the case left held is let go, as its key comes up at last.
+    QKeyEvent last(Release, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&box, &last);
+    QApplication::processEvents();
+    EXPECT_EQ(messages.size(), GetParam().clicks) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeysLosingReleases,
+    testing::Values(
+        LostReleaseCase{"the button never saw the key go down: the box had its press and lost its release",
+                        {{KeyStep::Box, Press, false, 0}, {KeyStep::Button, Press, true, 400}},
+                        1},
+        LostReleaseCase{"the box had the release of the press that opened it, and then lost its own",
+                        {{KeyStep::Button, Press, false, 0},
+                         {KeyStep::Box, Release, false, 100},
+                         {KeyStep::Box, Press, true, 300},
+                         {KeyStep::Button, Press, true, 600}},
+                        2},
+        LostReleaseCase{"the button's own press lost its release and the next came long after",
+                        {{KeyStep::Button, Press, false, 0}, {KeyStep::Button, Press, true, 1501}},
+                        2},
+        LostReleaseCase{"held: the first repeat at the longest delay",
+                        {{KeyStep::Button, Press, false, 0}, {KeyStep::Button, Press, true, 1500}},
+                        1},
+        LostReleaseCase{"held, each repeat after a repeated release, as X11 sends them",
+                        {{KeyStep::Button, Press, false, 0},
+                         {KeyStep::Button, Release, true, 500},
+                         {KeyStep::Button, Press, true, 500},
+                         {KeyStep::Button, Release, true, 530},
+                         {KeyStep::Button, Press, true, 530}},
+                        1},
+        LostReleaseCase{"held while a box took the first repeats and closed",
+                        {{KeyStep::Button, Press, false, 0},
+                         {KeyStep::Box, Press, true, 500},
+                         {KeyStep::Box, Press, true, 530},
+                         {KeyStep::Button, Press, true, 560},
+                         {KeyStep::Button, Press, true, 590}},
+                        1}));
+
+// A use's key whose press the window never saw, marked as a repeat, draws
+// the use; its repeats after that do not.
+TEST_F(WindowTest, AUseKeyMarkedRepeatedButNeverSeenPressedDrawsOnce)
+{
+    form->activateWindow();
+    QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(Press, Qt::Key_1, Qt::NoModifier, "1", true);
+        QApplication::sendEvent(focused, &repeat);
+    }
+    QKeyEvent release(Release, Qt::Key_1, Qt::NoModifier, "1");
+    QApplication::sendEvent(focused, &release);
+    QApplication::processEvents();
+    EXPECT_EQ(caption("lblInodoroCantidad"), "6");
 }
 
 // Held F11 goes full screen once; five repeats more would have toggled it

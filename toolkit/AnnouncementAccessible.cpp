@@ -5,6 +5,7 @@
 #include "AnnouncementAccessible.h"
 
 #include "Form.h"
+#include "UiAutomationNotice.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -125,6 +126,13 @@ void AnnouncementAccessible::announce(const QString& sentence)
     m_showing = true;
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#ifdef Q_OS_WIN
+    // Qt's bridge to Windows' UI Automation passes neither a showing nor a
+    // name change of a notification on to screen readers; the one event it
+    // raises as a UI Automation notification, which they speak wherever the
+    // focus is, is a value change carrying a string.
+    tellUiAutomation(*this, sentence);
+#endif
 #endif
 }
 

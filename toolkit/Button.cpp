@@ -49,9 +49,9 @@ bool Button::eventFilter(QObject* watched, QEvent* event)
     if (watched != m_button)
         return false;
     if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        const auto* press = static_cast<QKeyEvent*>(event);
+        if (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) {
+            if (m_holds.startsHold(*press))
                 m_button->click();
             return true;
         }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Component.h"
+#include "KeyHolds.h"
 
 #include <QObject>
 #include <memory>
@@ -17,7 +18,7 @@ class ComponentSource;
 
 // A real push button, windowed, lying above everything the form paints.
 // The mouse, Space, and Enter or Return while it has the focus click it;
-// Escape does nothing.
+// Escape does nothing. Enter held down clicks it once.
 class Button : public QObject, public Component {
     Q_OBJECT
 public:
@@ -34,6 +35,7 @@ protected:
 
 private:
     QPushButton* m_button;  // owned by the form as its child widget
+    KeyHolds m_holds;
 };
 
 } // namespace toolkit

@@ -15,11 +15,11 @@ void FormKeys::bind(int key, const QString& component)
     m_keys.insert(key, component);
 }
 
-bool FormKeys::press(QKeyEvent& event, Form& form) const
+bool FormKeys::press(QKeyEvent& event, Form& form)
 {
     if (event.key() == Qt::Key_F11 || (event.key() == Qt::Key_Escape && form.isFullScreen())) {
         event.accept();
-        if (!event.isAutoRepeat())
+        if (m_holds.startsHold(event))
             form.placement().toggleFullScreen();
         return true;
     }
@@ -28,7 +28,7 @@ bool FormKeys::press(QKeyEvent& event, Form& form) const
     if (it == m_keys.constEnd() || others != Qt::NoModifier)
         return false;
     event.accept();
-    if (event.isAutoRepeat())
+    if (!m_holds.startsHold(event))
         return true;
     if (Component* c = form.findComponent(*it))
         c->click();

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "KeyHolds.h"
+
 #include <QHash>
 #include <QString>
 
@@ -23,10 +25,11 @@ public:
     // Qt::Key_1, …; the keypad's too.
     void bind(int key, const QString& component);
     // Whether the key was one of the form's; it is then accepted.
-    bool press(QKeyEvent& event, Form& form) const;
+    bool press(QKeyEvent& event, Form& form);
 
 private:
     QHash<int, QString> m_keys;
+    KeyHolds m_holds;
 };
 
 } // namespace toolkit

@@ -4,6 +4,8 @@
 
 #include "ScreenPlacement.h"
 
+#include "WindowFrame.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QResizeEvent>
@@ -14,14 +16,6 @@
 namespace toolkit {
 
 namespace {
-
-QMargins frameMarginsOf(const QWidget& window)
-{
-    const QRect frame = window.frameGeometry();
-    const QRect client = window.geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
-}
 
 const QScreen* screenAtOrPrimary(QPoint position)
 {
@@ -84,9 +78,10 @@ void ScreenPlacement::decide(QPoint designedPosition, QSize designedSize, double
     const QScreen* area = screenAtOrPrimary(wanted);
     m_fitsScreen = fitToScreen && area;
     if (m_fitsScreen) {
-        // The frame is not known before the window manager has framed the
-        // window: taken as none now, and the fit made again once it is known.
-        m_fittedFrame = {};
+        // Where the frame is not known before the window manager has framed
+        // the window, it is taken as none now, and the fit made again once
+        // it is known.
+        m_fittedFrame = frameOf(m_window);
         m_decidedFit = fitWindow(designedSize, m_fittedFrame, usableArea(area->availableGeometry(), ratio), wanted,
                                  largestZoom, kSmallestZoom / ratio);
     } else {
@@ -100,7 +95,7 @@ void ScreenPlacement::place()
     if (!m_decided)
         return;
     m_window.resize(m_decidedFit.clientSize);
-    m_window.move(m_decidedFit.position);
+    m_window.move(m_decidedFit.position + qtFrameOffset(m_window));
 }
 
 void ScreenPlacement::setViewport(const Viewport& viewport)
@@ -122,7 +117,7 @@ void ScreenPlacement::refit(QPoint wanted)
         return;
     // Just out of full screen the window may not have its frame back yet:
     // the frame it had before is allowed for.
-    const QMargins frame = m_window.isVisible() ? frameMarginsOf(m_window) : QMargins();
+    const QMargins frame = frameOf(m_window);
     m_frameAwaited = frame.isNull() && m_window.isVisible();
     if (m_frameAwaited)
         m_awaitedPosition = wanted;
@@ -132,8 +127,18 @@ void ScreenPlacement::refit(QPoint wanted)
     setViewport(Viewport(fit.zoom));
     if (m_window.size() != fit.clientSize)
         m_window.resize(fit.clientSize);
-    if (m_window.pos() != fit.position)
-        m_window.move(fit.position);
+    const QPoint position = fit.position + qtFrameOffset(m_window);
+    if (m_window.pos() != position)
+        m_window.move(position);
+}
+
+void ScreenPlacement::refitForFrame()
+{
+    if (!m_fitsScreen || !m_window.isVisible())
+        return;
+    const QMargins frame = frameOf(m_window);
+    if (frame != m_fittedFrame || (m_frameAwaited && !frame.isNull()))
+        refit(m_frameAwaited ? m_awaitedPosition : m_window.pos() - qtFrameOffset(m_window));
 }
 
 WindowFit ScreenPlacement::fitOn(const QScreen& screen, QPoint wanted) const
@@ -155,7 +160,7 @@ void ScreenPlacement::checkReturn()
         return;
     const QRect area = usableArea(screen->availableGeometry(), screen->devicePixelRatio());
     if (!area.contains(m_window.frameGeometry()))
-        refit(m_window.pos());
+        refit(m_window.pos() - qtFrameOffset(m_window));
 }
 
 void ScreenPlacement::followScreen()
@@ -217,7 +222,7 @@ void ScreenPlacement::followScreenAlteration()
         // nothing is left off a screen that shrank.
         setViewport(Viewport(fitOn(*screen, m_window.pos()).zoom));
     } else {
-        refit(m_window.pos());
+        refit(m_window.pos() - qtFrameOffset(m_window));
     }
 }
 
@@ -402,6 +407,9 @@ bool ScreenPlacement::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Show:
         followScreen();
+        // Shown, the window has the frame the platform gives it; where the
+        // window keeps its position, no move follows to tell of it.
+        refitForFrame();
         break;
     case QEvent::WindowStateChange:
         stateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
@@ -413,11 +421,7 @@ bool ScreenPlacement::eventFilter(QObject* watched, QEvent* event)
         followScreen();
         // The window manager has framed the window: the fit is made again
         // for the frame it really has.
-        if (m_fitsScreen && m_window.isVisible()) {
-            const QMargins frame = frameMarginsOf(m_window);
-            if (frame != m_fittedFrame || (m_frameAwaited && !frame.isNull()))
-                refit(m_frameAwaited ? m_awaitedPosition : m_window.pos());
-        }
+        refitForFrame();
         break;
     default:
         break;

@@ -82,6 +82,8 @@ private:
     void refit(QPoint wanted);
     // The fit on a screen for the frame last allowed for.
     WindowFit fitOn(const QScreen& screen, QPoint wanted) const;
+    // Fits again when the window's frame is not the one the last fit allowed for.
+    void refitForFrame();
     void followScreen();
     void watchScreen(QScreen* screen);
     void screenAltered();

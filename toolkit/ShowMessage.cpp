@@ -5,7 +5,9 @@
 #include "ShowMessage.h"
 
 #include "BoxOnScreen.h"
+#include "UiAutomationNotice.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -28,6 +30,12 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
+#ifdef Q_OS_WIN
+        // Windows' screen readers read a box's title and its button as it
+        // opens; its text reaches them as a notification.
+        if (QAccessibleInterface* box = QAccessible::queryAccessibleInterface(this))
+            tellUiAutomation(*box, text());
+#endif
         if (const QScreen* screen = this->screen()) {
             QRect frame = frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());

@@ -70,6 +70,28 @@ sleep 0.5
 xdotool key Return
 check "Return closes it" wait_box_gone
 
+# Enter after boxes closed with Enter: Wine loses the release of the Enter
+# that closes a box and marks the next press of Enter as a repeat, which the
+# focused button must still take as a press. Créditos, clicked, has the focus
+# and opens its box; each Enter that closes it is followed by one that opens
+# it again.
+point 1125 563
+xdotool click 1
+check "a click on Créditos opens its box" wait_for_box
+# Each key waits until the window it is for has the keyboard.
+focused_on() { for _ in $(seq 100); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0; sleep 0.1; done; return 1; }
+for round in 1 2 3; do
+    focused_on "$(message_box)" || true
+    xdotool key Return
+    check "Return closes the box (round $round)" wait_box_gone
+    focused_on "$main_window" || true
+    xdotool key Return
+    check "...and Return on Créditos, after $round boxes closed with Return, opens it again" wait_for_box
+done
+focused_on "$(message_box)" || true
+xdotool key Return
+check "Return closes the last box" wait_box_gone
+
 close_wine_program
 check "Alt+F4 closes the window and the program ends with status 0" is "$program_status" 0
 

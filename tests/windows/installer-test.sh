@@ -39,11 +39,46 @@ registry_value() {  # registry_value NAME: the uninstall entry's value, empty wh
 listing() {  # the files under a folder, one relative path a line, sorted
     (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 }
+# version_value FILE NAME: the string NAME of FILE's version resource
+# (ProductName, FileVersion, ...), empty when it has none.
+version_value() {
+    python3 - "$1" "$2" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+key = (sys.argv[2] + "\0").encode("utf-16-le")
+at = data.find(key)
+if at >= 0:
+    at += len(key)
+    while data[at:at + 2] == b"\0\0":  # the padding to the value
+        at += 2
+    end = at
+    while data[end:end + 2] != b"\0\0":
+        end += 2
+    print(data[at:end].decode("utf-16-le"))
+PY
+}
+# Everything in the Windows user's temporary folder (%TEMP%), one path a line.
+temp_dir=$("$wine_run" --prefix "$WINEPREFIX" cmd /c 'echo %TEMP%' | tr -d '\r')
+temp_dir=$("$wine_run" --prefix "$WINEPREFIX" winepath -u "$temp_dir" | tr -d '\r')
+[ -d "$temp_dir" ] || { echo "installer-test: the temporary folder $temp_dir is not there"; exit 1; }
+temp_listing() { (cd "$temp_dir" && find . | LC_ALL=C sort); }
+temp_listing >"$work/temp-before.txt"
 
 check "the silent install succeeds" "$wine_run" --prefix "$WINEPREFIX" "$(realpath "$installer")" /S
 check "gotario.exe is installed under Program Files" test -f "$install_dir/gotario.exe"
 check "the licences are installed beside it" test -f "$install_dir/licences/GPL-3.0-or-later.txt"
 check "the Qt notice is installed" test -f "$install_dir/licences/third-party/qt6-base.txt"
+check "...with the LGPL-3.0 under which Qt is linked in" \
+    grep -q "GNU LESSER GENERAL PUBLIC LICENSE" "$install_dir/licences/third-party/qt6-base-licences/LGPL-3.0-only.txt"
+# The version resources, as Windows' Properties show them.
+for exe in "$installer" "$install_dir/gotario.exe"; do
+    for name in ProductName FileDescription FileVersion ProductVersion LegalCopyright; do
+        check "$(basename "$exe") names its $name" test -n "$(version_value "$exe" "$name")"
+    done
+    check "...its product is Gotario" is "$(version_value "$exe" ProductName)" Gotario
+    check "...its copyright is the developers'" is "$(version_value "$exe" LegalCopyright)" \
+        "2026 The Gotario developers, GPL-3.0-or-later"
+done
 check "the Start-menu shortcut Gotario exists" test -f "$shortcut"
 check "the shortcut names the installed program" grep -aq 'gotario.exe' "$shortcut"
 check "Apps & features lists Gotario" is "$(registry_value DisplayName)" "Gotario"
@@ -59,6 +94,24 @@ check "the zip holds the installed files" diff "$work/zip.txt" "$work/installed.
 
 start_wine_program 'C:\Program Files\Gotario\gotario.exe'
 check "the installed program opens its 1169 x 583 window" is "$win_w,$win_h" "1169,583"
+# While it runs, neither an install over it nor an uninstall goes ahead: run
+# silently, they end at once with status 2 and change nothing. The
+# uninstaller runs where it lies (_?=), so that its status is its own.
+stamp=$(stat -c %Y "$install_dir/gotario.exe")
+status=0
+"$wine_run" --prefix "$WINEPREFIX" "$(realpath "$installer")" /S || status=$?
+check "an install over the running program ends with status 2" is "$status" 2
+# _?= must reach it unquoted, as Wine would quote an argument with spaces:
+# a command script passes the line as it stands.
+printf '%s\r\n' '@"C:\Program Files\Gotario\uninstall.exe" /S _?=C:\Program Files\Gotario' 'exit /b %errorlevel%' \
+    >"$work/uninstall-in-place.cmd"
+status=0
+"$wine_run" --prefix "$WINEPREFIX" cmd /c "$("$wine_run" --prefix "$WINEPREFIX" winepath -w "$work/uninstall-in-place.cmd" | tr -d '\r')" ||
+    status=$?
+check "an uninstall while it runs ends with status 2" is "$status" 2
+check "...and the program is still there, unchanged" is "$(stat -c %Y "$install_dir/gotario.exe" 2>/dev/null)" "$stamp"
+check "...with its uninstaller" test -f "$install_dir/uninstall.exe"
+check "...and its entry" is "$(registry_value DisplayName)" "Gotario"
 close_wine_program
 check "...and ends with status 0 when closed" is "$program_status" 0
 
@@ -69,6 +122,11 @@ for _ in $(seq 100); do [ -e "$install_dir" ] || break; sleep 0.2; done
 check "the silent uninstall removes the program's folder" test ! -e "$install_dir"
 check "...the shortcut" test ! -e "$shortcut"
 check "...and the Apps & features entry" is "$(registry_value DisplayName)" ""
+# The uninstaller's copy of itself goes a moment after it ends.
+temp_is_as_before() { temp_listing | diff "$work/temp-before.txt" - >"$work/temp-diff.txt"; }
+for _ in $(seq 150); do temp_is_as_before && break; sleep 0.2; done
+check "install and uninstall leave nothing in %TEMP%" temp_is_as_before
+temp_is_as_before || { echo "     what they left there:"; cat "$work/temp-diff.txt"; }
 
 [ "$failures" -eq 0 ] || { echo "$failures installer checks failed"; cat "$work/program.log"; exit 1; }
 echo "all installer checks passed"
