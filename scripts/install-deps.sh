@@ -22,7 +22,7 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libjp
        librsvg2-bin "$liberation" fonts-dejavu-core fonts-dejavu-extra qt6-wayland)
 package=(dpkg-dev file binutils git)
 test=(googletest libgtest-dev xvfb xdotool imagemagick x11-xserver-utils x11-utils openbox
-      dbus at-spi2-core python3-pyatspi
+      dbus at-spi2-core python3-pyatspi libglib2.0-bin
       orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng weston
       desktop-file-utils appstream reuse lintian "${package[@]}")
 bench=(libbenchmark-dev libjpeg-turbo-progs time file)

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Application.h"
+#include "AccessibilityBus.h"
 #include "EmbeddedFonts.h"
 
 #include "ApplicationIcon.h"
@@ -48,6 +49,7 @@ Application::Application(int& argc, char** argv, const StartOptions& options)
 {
     StartTimeline::mark("application object");
     m_askedZoom = takeScaleFactor(m_program);
+    joinAccessibilityBusAlways();
     if (!options.defaultPlatform.isEmpty() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", options.defaultPlatform);
     if (!options.desktopFileName.isEmpty())
@@ -92,6 +94,7 @@ void Application::initialize()
         m_app = std::make_unique<QApplication>(m_argc, m_argv);
     }
     StartTimeline::mark("platform started");
+    followAccessibilityRegistry();
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen && screen->depth() < kLeastColourDepth)
         endOnScreenTooFewColours(m_program, screen->depth());
