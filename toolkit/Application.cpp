@@ -10,6 +10,7 @@
 #include "Fonts.h"
 #include "ForeignDestruction.h"
 #include "Form.h"
+#include "MemoryLimit.h"
 #include "FormBuilder.h"
 #include "FormError.h"
 #include "PictureFutures.h"
@@ -48,6 +49,7 @@ Application::Application(int& argc, char** argv, const StartOptions& options)
     , m_threading(options.threading)
 {
     StartTimeline::mark("application object");
+    endClearlyWithoutMemory(m_program);
     m_askedZoom = takeScaleFactor(m_program);
     joinAccessibilityBusAlways();
     if (!options.defaultPlatform.isEmpty() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

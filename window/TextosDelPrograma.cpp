@@ -31,5 +31,11 @@ toolkit::UserTexts textosDelPrograma()
         "%3 (16 o 24); elija más colores en la configuración de la pantalla.\n"
         "%1: cannot show the window: the display has %2 bits of colour per pixel and at least %3 (16 or 24) are "
         "needed; choose more colours in the display's settings.\n");
+    textos.tooLittleMemory = QString::fromUtf8(
+        "%1: no puede iniciarse: su memoria está limitada a %2 MB (ulimit -v) y necesita al menos %3 MB; "
+        "aumente el límite "
+        "(cannot start: its memory is limited to %2 MB and it needs at least %3 MB).\n");
+    textos.outOfMemory = QString::fromUtf8(
+        "%1: el programa se quedó sin memoria y termina (the program ran out of memory and ends).\n");
     return textos;
 }
