@@ -6,14 +6,17 @@
 # The program at the machine's hard limits: started under address-space
 # limits (ulimit -v) from far too small to enough, it either opens its window
 # or ends within seconds with a sentence and a non-zero status; never a hang,
-# an abort or a crash.
-#   limits_test.sh PATH/TO/gotario
+# an abort or a crash. On a system with no font at all, it says so once and
+# draws its text with the faces it carries.
+#   limits_test.sh PATH/TO/gotario PATH/TO/gotario-render
 set -uo pipefail
 program=$(realpath "$1")
-for tool in Xvfb xdotool; do
+render=$(realpath "$2")
+for tool in Xvfb xdotool compare; do
     command -v "$tool" >/dev/null || { echo "limits_test: '$tool' is not installed (scripts/install-deps.sh test)"; exit 1; }
 done
 work=$(mktemp -d)
+chmod 700 "$work"
 xvfb_pid=""
 cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
@@ -75,6 +78,31 @@ for mb in 384 450 600; do
         one_of "$status" window 1
     check "ulimit -v of $mb MB: no abort from a thread" bash -c "! grep -q 'terminate called' '$work/out'"
 done
+
+# No font at all: fontconfig given a configuration that names no font folder.
+cat >"$work/no-fonts.conf" <<EOF2
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><cachedir>$work/font-cache</cachedir></fontconfig>
+EOF2
+no_fonts=(env FONTCONFIG_FILE="$work/no-fonts.conf")
+QT_QPA_PLATFORM=offscreen "$render" "$work/fonts.png" ducha 2>/dev/null
+QT_QPA_PLATFORM=offscreen "${no_fonts[@]}" "$render" "$work/no-fonts.png" ducha 2>"$work/render.err"
+check "no fonts: the frame renders" [ -s "$work/no-fonts.png" ]
+check "no fonts: one line on standard error ($(cat "$work/render.err"))" [ "$(wc -l <"$work/render.err")" -eq 1 ]
+check "no fonts: ...saying so" grep -q "no font is installed" "$work/render.err"
+# The same faces, hinted as fontconfig's defaults hint them: the glyphs'
+# edges differ a little, boxes instead of letters would differ in some 20,000
+# pixels.
+differing=$(compare -metric AE -fuzz 50% "$work/fonts.png" "$work/no-fonts.png" null: 2>&1)
+check "no fonts: the text is drawn, as with the system's fonts ($differing pixels differ)" [ "${differing%.*}" -lt 10000 ]
+"${no_fonts[@]}" "$program" >"$work/out" 2>&1 &
+app=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Gotario$' | head -1)
+check "no fonts: the program's window opens" [ -n "$window" ]
+kill "$app" 2>/dev/null; wait "$app" 2>/dev/null
+check "no fonts: the program says so once ($(cat "$work/out"))" \
+    [ "$(grep -c "no hay ninguna fuente instalada" "$work/out")" -eq 1 ]
 
 [ "$failures" -eq 0 ] || { echo "$failures limit checks failed"; exit 1; }
 echo "all limit checks passed"

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <QByteArray>
+
 namespace toolkit {
 
 // Registers the font files compiled into the program (the resource folder
@@ -13,5 +15,13 @@ namespace toolkit {
 // Call once the application object exists; a face that fails to register is
 // reported on standard error and its text falls back to a system face.
 void registerEmbeddedFonts();
+
+// Where the system offers no font at all (fontconfig finds none), registers
+// the layout's faces, which a build that does not always draw with carried
+// faces still carries for that case (the resource folder :/fallback-fonts),
+// so that the text is drawn, not shown as boxes, and says so once on standard
+// error in the user texts' sentence; otherwise does nothing. Call once the
+// application object exists. `program` names the program.
+void fallBackWithoutSystemFonts(const QByteArray& program);
 
 } // namespace toolkit

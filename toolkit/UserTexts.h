@@ -38,6 +38,9 @@ struct UserTexts {
     // program's name, %2 the limit and %3 the least, in MB.
     QString tooLittleMemory = "%1: cannot start: its memory is limited to %2 MB (ulimit -v) and it needs at least "
                               "%3 MB; raise the limit.\n";
+    // The system has no font at all; %1 the program's name.
+    QString noSystemFonts = "%1: no font is installed on this system (fontconfig finds none): the text is drawn "
+                            "with the face the program carries.\n";
     // Memory ran out while the program ran; %1 the program's name.
     QString outOfMemory = "%1: the program ran out of memory and ends.\n";
 };
