@@ -102,7 +102,6 @@ void Application::initialize()
         endOnScreenTooFewColours(m_program, screen->depth());
     watchForeignDestruction();
     registerEmbeddedFonts();
-    fallBackWithoutSystemFonts(m_program);
     // One look everywhere, independent of the desktop's theme.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(lightPalette());

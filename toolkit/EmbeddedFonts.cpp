@@ -40,11 +40,10 @@ void registerEmbeddedFonts()
     registerFolder(QStringLiteral(":/fonts"));
 }
 
-void fallBackWithoutSystemFonts(const QByteArray& program)
+void fallBackWithoutSystemFonts()
 {
 #ifdef GOTARIO_CARRIED_FONTS
     // The faces are carried and registered already.
-    Q_UNUSED(program);
 #else
     // The font database names fontconfig's generic families even where no
     // face stands behind them: a font is usable when it draws a letter.
@@ -55,7 +54,7 @@ void fallBackWithoutSystemFonts(const QByteArray& program)
     // signs a face lacks (the title's arrow).
     if (registerFolder(QStringLiteral(":/fallback-fonts")).isEmpty())
         return;
-    std::fputs(userTexts().noSystemFonts.arg(QString::fromLocal8Bit(program)).toLocal8Bit().constData(), stderr);
+    std::fputs(userTexts().noSystemFonts.arg(QCoreApplication::applicationName()).toLocal8Bit().constData(), stderr);
 #endif
 }
 

@@ -4,8 +4,6 @@
 
 #pragma once
 
-#include <QByteArray>
-
 namespace toolkit {
 
 // Registers the font files compiled into the program (the resource folder
@@ -21,7 +19,9 @@ void registerEmbeddedFonts();
 // faces still carries for that case (the resource folder :/fallback-fonts),
 // so that the text is drawn, not shown as boxes, and says so once on standard
 // error in the user texts' sentence; otherwise does nothing. Call once the
-// application object exists. `program` names the program.
-void fallBackWithoutSystemFonts(const QByteArray& program);
+// application object exists, before the first text is measured: asking
+// loads the font database, which is then best done while the pictures
+// decode.
+void fallBackWithoutSystemFonts();
 
 } // namespace toolkit
