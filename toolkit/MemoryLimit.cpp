@@ -16,7 +16,6 @@
 
 #if defined(Q_OS_UNIX)
 #include <sys/resource.h>
-#include <unistd.h>
 #endif
 
 namespace toolkit {

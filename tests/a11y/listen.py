@@ -200,8 +200,13 @@ def run():
     # screen reader on once the window is open: the program must join the
     # accessibility bus when it comes, not only when it was there at start.
     started = start("program", [program], env=env)
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Gotario$"],
-                   check=True, stdout=subprocess.DEVNULL, timeout=30)
+
+    def window_shown():
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Gotario$"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+    if not check("the program's window opens", wait_for(lambda: started.poll() is None and window_shown(), 60),
+                 f"the program {'ended with ' + str(started.returncode) if started.poll() is not None else 'runs'}"):
+        return
     time.sleep(1)
     opening = len(utterances())
     start("screen-reader", ["orca", "-u", prefs, f"--debug-file={log_path}"])
