@@ -192,8 +192,17 @@ def uses_named(pid):
     return [keyed[k] for k in sorted(keyed)]
 
 
+def window_manager_ready():
+    """Whether the window manager has taken the screen (its check window is set)."""
+    said = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout
+    return "window id" in said
+
+
 def run():
     start("openbox", ["openbox"])
+    # A window mapped while the window manager still starts may be left unmanaged.
+    if not check("the window manager starts", wait_for(window_manager_ready, 30)):
+        return
     env = dict(os.environ, QT_QPA_PLATFORM="xcb")
     env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     # The program first, the screen reader second, as a pupil who turns the
