@@ -28,7 +28,7 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libjp
        qt6-translations-l10n qt6-l10n-tools qt6-tools-dev)
 package=(dpkg-dev file binutils git)
 test=(googletest libgtest-dev xvfb xdotool imagemagick x11-xserver-utils x11-utils openbox
-      dbus at-spi2-core python3-pyatspi
+      dbus at-spi2-core python3-pyatspi libglib2.0-bin
       orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng weston
       desktop-file-utils appstream reuse lintian "${package[@]}")
 bench=(libbenchmark-dev libjpeg-turbo-progs time file)

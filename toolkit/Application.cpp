@@ -3,12 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Application.h"
+#include "AccessibilityBus.h"
 #include "EmbeddedFonts.h"
 
 #include "ApplicationIcon.h"
 #include "Fonts.h"
 #include "ForeignDestruction.h"
 #include "Form.h"
+#include "MemoryLimit.h"
 #include "FormBuilder.h"
 #include "FormError.h"
 #include "PictureFutures.h"
@@ -54,7 +56,9 @@ Application::Application(int& argc, char** argv, const StartOptions& options)
     StartTimeline::mark("application object");
     if (m_userTexts)
         setUserTexts(m_userTexts());
+    endClearlyWithoutMemory(m_program);
     m_askedZoom = takeScaleFactor(m_program) * takeScreenScaleFactors(m_program);
+    joinAccessibilityBusAlways();
     if (!options.defaultPlatform.isEmpty() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", options.defaultPlatform);
     boundDpi(m_program, readPlatformDpi());
@@ -108,6 +112,7 @@ void Application::initialize()
         if (m_userTexts)
             setUserTexts(m_userTexts());
     }
+    followAccessibilityRegistry();
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen && screen->depth() < kLeastColourDepth)
         endOnScreenTooFewColours(m_program, screen->depth());

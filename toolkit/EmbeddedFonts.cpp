@@ -4,21 +4,58 @@
 
 #include "EmbeddedFonts.h"
 
+#include "UserTexts.h"
+
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <cstdio>
 
 namespace toolkit {
 
-void registerEmbeddedFonts()
+namespace {
+
+// The families of the faces registered, in the order of their files.
+QStringList registerFolder(const QString& folder)
 {
-    QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")}, QDir::Files);
+    QStringList families;
+    QDirIterator fonts(folder, {QStringLiteral("*.ttf")}, QDir::Files);
     while (fonts.hasNext()) {
         const QString path = fonts.next();
-        if (QFontDatabase::addApplicationFont(path) < 0)
+        const int id = QFontDatabase::addApplicationFont(path);
+        if (id < 0)
             std::fprintf(stderr, "The embedded font %s could not be registered with the font database.\n",
                          qPrintable(path));
+        else
+            families += QFontDatabase::applicationFontFamilies(id);
     }
+    return families;
+}
+
+} // namespace
+
+void registerEmbeddedFonts()
+{
+    registerFolder(QStringLiteral(":/fonts"));
+}
+
+void fallBackWithoutSystemFonts()
+{
+#ifdef GOTARIO_CARRIED_FONTS
+    // The faces are carried and registered already.
+#else
+    // The font database names fontconfig's generic families even where no
+    // face stands behind them: a font is usable when it draws a letter.
+    if (QFontMetrics(QGuiApplication::font()).inFont(QLatin1Char('A')))
+        return;
+    // The faces are the ones the layout asks for by name; fontconfig, which
+    // then knows no others, gives them for any other name too and for the
+    // signs a face lacks (the title's arrow).
+    if (registerFolder(QStringLiteral(":/fallback-fonts")).isEmpty())
+        return;
+    std::fputs(userTexts().noSystemFonts.arg(QCoreApplication::applicationName()).toLocal8Bit().constData(), stderr);
+#endif
 }
 
 } // namespace toolkit

@@ -14,4 +14,14 @@ namespace toolkit {
 // reported on standard error and its text falls back to a system face.
 void registerEmbeddedFonts();
 
+// Where the system offers no font at all (fontconfig finds none), registers
+// the layout's faces, which a build that does not always draw with carried
+// faces still carries for that case (the resource folder :/fallback-fonts),
+// so that the text is drawn, not shown as boxes, and says so once on standard
+// error in the user texts' sentence; otherwise does nothing. Call once the
+// application object exists, before the first text is measured: asking
+// loads the font database, which is then best done while the pictures
+// decode.
+void fallBackWithoutSystemFonts();
+
 } // namespace toolkit

@@ -4,6 +4,7 @@
 
 #include "Fonts.h"
 
+#include "EmbeddedFonts.h"
 #include "StartTimeline.h"
 
 #include <QFontDatabase>
@@ -115,6 +116,10 @@ TextMeasure measureFor(const FontStyle& style)
     const auto it = measured.constFind(key);
     if (it != measured.constEnd())
         return *it;
+    // The first measure loads the font database, while the pictures decode:
+    // the moment to find whether the system has any font at all.
+    if (measured.isEmpty())
+        fallBackWithoutSystemFonts();
     const TextMeasure measure = measureOnce(style);
     if (measured.isEmpty())
         StartTimeline::mark("fonts: the first style measured, the font database loaded");

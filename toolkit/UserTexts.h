@@ -61,6 +61,15 @@ struct UserTexts {
     // its bits per pixel, %3 the fewest that do.
     QString tooFewColours = "%1: cannot show the window: the display has %2 bits of colour per pixel and at least "
                             "%3 (16 or 24) are needed; choose more colours in the display's settings.\n";
+    // The address space is limited below what the start needs; %1 the
+    // program's name, %2 the limit and %3 the least, in MB.
+    QString tooLittleMemory = "%1: cannot start: its memory is limited to %2 MB (ulimit -v) and it needs at least "
+                              "%3 MB; raise the limit.\n";
+    // The system has no font at all; %1 the program's name.
+    QString noSystemFonts = "%1: no font is installed on this system (fontconfig finds none): the text is drawn "
+                            "with the face the program carries.\n";
+    // Memory ran out while the program ran; %1 the program's name.
+    QString outOfMemory = "%1: the program ran out of memory and ends.\n";
 };
 
 void setUserTexts(const UserTexts& texts);

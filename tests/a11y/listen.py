@@ -5,8 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Listens to the program through the desktop's screen reader, Orca, as a
-blind pupil would: starts a window manager and Orca inside the running
-session bus, then the program, drives it with real keys and reads what Orca
+blind pupil would: starts a window manager and the program inside the
+running session bus, then Orca, drives it with real keys and reads what Orca
 said from the lines its debug log writes for every utterance.
 
     listen.py PATH/TO/gotario WORKDIR PREFSDIR [LANGUAGE]
@@ -217,8 +217,32 @@ def uses_named(pid):
     return [keyed[k] for k in sorted(keyed)]
 
 
+def window_manager_ready():
+    """Whether the window manager has taken the screen (its check window is set)."""
+    said = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout
+    return "window id" in said
+
+
 def run():
     start("openbox", ["openbox"])
+    # A window mapped while the window manager still starts may be left unmanaged.
+    if not check("the window manager starts", wait_for(window_manager_ready, 30)):
+        return
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", LANGUAGE=language)
+    env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+    # The program first, the screen reader second, as a pupil who turns the
+    # screen reader on once the window is open: the program must join the
+    # accessibility bus when it comes, not only when it was there at start.
+    started = start("program", [program], env=env)
+
+    def window_shown():
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Gotario$"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+    if not check("the program's window opens", wait_for(lambda: started.poll() is None and window_shown(), 60),
+                 f"the program {'ended with ' + str(started.returncode) if started.poll() is not None else 'runs'}"):
+        return
+    time.sleep(1)
+    opening = len(utterances())
     start("screen-reader", ["orca", "-u", prefs, f"--debug-file={log_path}"])
     # Its first start builds GStreamer's plug-in registry: slow. The last
     # line of its start differs between versions: "Startup complete" until
@@ -226,38 +250,17 @@ def run():
     if not check("the screen reader starts",
                  wait_for(lambda: log_has("Startup complete") or log_has("Starting Atspi main event loop"), 180)):
         return
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", LANGUAGE=language)
-    env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
-    # Qt looks for the accessibility bus once, as the program starts; while
-    # the screen reader's own start settles, a program may miss it and stay
-    # mute. Such a program is started again, as a pupil would.
-    for attempt in range(1, 4):
-        opening = len(utterances())
-        started = start("program", [program], env=env)
-        if wait_for(lambda: on_accessibility_bus(started.pid), 20):
-            break
-        print(f"       the program did not reach the accessibility bus (try {attempt}); starting it again")
-        started.terminate()
-        started.wait()
-    else:
-        check("the program reaches the accessibility bus", False)
+    if not check("the program reaches the accessibility bus", wait_for(lambda: on_accessibility_bus(started.pid), 20)):
         return
 
-    # The window opens: Orca tells the window and its focus, then how to use it without a mouse.
+    # Orca, coming to a window already open, tells the window and its focus;
+    # the opening's sentence on the keys was said before it listened.
     names = wait_for(lambda: uses_named(started.pid), 20) or []
     check("the window names its uses, each with its key", len(names) > 0)
-    opening_keys = WORDS["keys"].format(len(names))
-    keys = wait_said(opening, opening_keys, 60)
-    check("at the opening Orca says how the keys use the water", keys is not None, f"it said {said_since(opening)}")
-    if keys is None:
-        return
-    check("...naming the uses in the table's order",
-          ", ".join(f"{k} {name}" for k, name in enumerate(names, 1)) in keys[1] and WORDS["information key"] in keys[1], keys[1])
-    said = said_since(opening)
-    focus = [i for i, text in enumerate(said) if WORDS["restart"] in text]
-    check("...after the window and its focus", focus and focus[0] < said.index(keys[1]), f"it said {said}")
-    time.sleep(2)
-    check("...once", sum(opening_keys in text for text in said_since(opening)) == 1)
+    focus = wait_said(opening, WORDS["restart"], 60)
+    check("Orca tells the window and its focus", focus is not None and any("Gotario" in text for text in said_since(opening)),
+          f"it said {said_since(opening)}")
+    time.sleep(1)
 
     use_key("key 2", "2", WORDS["shower"])
     use_key("a car", "4", WORDS["car"])
