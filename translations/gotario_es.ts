@@ -244,5 +244,23 @@ Pulse Aceptar para seguir usándolo o Anular para terminarlo.</translation>
         <translation>%1: se ignora QT_FONT_DPI=&quot;%2&quot;, que no es un número entero positivo, y se usan los DPI de la pantalla (ignoring QT_FONT_DPI=&quot;%2&quot;, not a positive whole number: the screen&apos;s own DPI is used).
 </translation>
     </message>
+    <message>
+        <source>%1: no puede iniciarse: su memoria está limitada a %2 MB (ulimit -v) y necesita al menos %3 MB; aumente el límite (cannot start: its memory is limited to %2 MB and it needs at least %3 MB).
+</source>
+        <translation>%1: no puede iniciarse: su memoria está limitada a %2 MB (ulimit -v) y necesita al menos %3 MB; aumente el límite (cannot start: its memory is limited to %2 MB and it needs at least %3 MB).
+</translation>
+    </message>
+    <message>
+        <source>%1: no hay ninguna fuente instalada en el sistema (fontconfig no encuentra ninguna): el texto se dibuja con la fuente que lleva el programa (no font is installed: the text is drawn with the face the program carries).
+</source>
+        <translation>%1: no hay ninguna fuente instalada en el sistema (fontconfig no encuentra ninguna): el texto se dibuja con la fuente que lleva el programa (no font is installed: the text is drawn with the face the program carries).
+</translation>
+    </message>
+    <message>
+        <source>%1: el programa se quedó sin memoria y termina (the program ran out of memory and ends).
+</source>
+        <translation>%1: el programa se quedó sin memoria y termina (the program ran out of memory and ends).
+</translation>
+    </message>
 </context>
 </TS>

@@ -244,5 +244,23 @@ Pressione OK para continuar usando-o ou Anular para encerrá-lo.</translation>
         <translation>%1: QT_FONT_DPI=&quot;%2&quot; é ignorado, pois não é um número inteiro positivo, e são usados os DPI da tela (ignoring QT_FONT_DPI=&quot;%2&quot;, not a positive whole number: the screen&apos;s own DPI is used).
 </translation>
     </message>
+    <message>
+        <source>%1: no puede iniciarse: su memoria está limitada a %2 MB (ulimit -v) y necesita al menos %3 MB; aumente el límite (cannot start: its memory is limited to %2 MB and it needs at least %3 MB).
+</source>
+        <translation>%1: não pode iniciar: sua memória está limitada a %2 MB (ulimit -v) e precisa de pelo menos %3 MB; aumente o limite (cannot start: its memory is limited to %2 MB and it needs at least %3 MB).
+</translation>
+    </message>
+    <message>
+        <source>%1: no hay ninguna fuente instalada en el sistema (fontconfig no encuentra ninguna): el texto se dibuja con la fuente que lleva el programa (no font is installed: the text is drawn with the face the program carries).
+</source>
+        <translation>%1: não há nenhuma fonte instalada no sistema (o fontconfig não encontra nenhuma): o texto é desenhado com a fonte que o programa traz (no font is installed: the text is drawn with the face the program carries).
+</translation>
+    </message>
+    <message>
+        <source>%1: el programa se quedó sin memoria y termina (the program ran out of memory and ends).
+</source>
+        <translation>%1: o programa ficou sem memória e termina (the program ran out of memory and ends).
+</translation>
+    </message>
 </context>
 </TS>

@@ -59,15 +59,15 @@ toolkit::UserTexts textosDelPrograma()
         "%3 (16 o 24); elija más colores en la configuración de la pantalla.\n"
         "%1: cannot show the window: the display has %2 bits of colour per pixel and at least %3 (16 or 24) are "
         "needed; choose more colours in the display's settings.\n");
-    textos.tooLittleMemory = QString::fromUtf8(
+    textos.tooLittleMemory = QCoreApplication::translate("TextosDelPrograma",
         "%1: no puede iniciarse: su memoria está limitada a %2 MB (ulimit -v) y necesita al menos %3 MB; "
         "aumente el límite "
         "(cannot start: its memory is limited to %2 MB and it needs at least %3 MB).\n");
-    textos.noSystemFonts = QString::fromUtf8(
+    textos.noSystemFonts = QCoreApplication::translate("TextosDelPrograma",
         "%1: no hay ninguna fuente instalada en el sistema (fontconfig no encuentra ninguna): el texto se dibuja "
         "con la fuente que lleva el programa "
         "(no font is installed: the text is drawn with the face the program carries).\n");
-    textos.outOfMemory = QString::fromUtf8(
+    textos.outOfMemory = QCoreApplication::translate("TextosDelPrograma",
         "%1: el programa se quedó sin memoria y termina (the program ran out of memory and ends).\n");
     return textos;
 }
