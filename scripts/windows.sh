@@ -88,18 +88,11 @@ cmake --build "$build"
 cmake --build "$build" --target installer zip
 
 if $run_tests; then
-    # One Wine server for the whole run, instead of one started and ended
-    # around every test: the tests start sooner, and none can start while
-    # the last server is shutting down. Wine under a loaded machine has
-    # still been seen to end a program before it ran (once in some
-    # thousands of starts), so a test that fails runs once more; a fault of
-    # the program fails both times.
-    wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-    WINEPREFIX=$build/wineprefix "$wineserver" -p ||
-        echo "windows.sh: no Wine server could be kept for the run in $build/wineprefix; each test starts its own" >&2
-    status=0
-    ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:2 || status=$?
-    WINEPREFIX=$build/wineprefix timeout 30 "$wineserver" -k || true
-    [ "$status" -eq 0 ] || exit "$status"
+    # Wine on a loaded machine has been seen to end a program before it ran
+    # (once in some thousands of starts), so a test that fails runs once
+    # more; a fault of the program fails both times. (A Wine server kept for
+    # the whole run would not do: the services it starts with the first test
+    # keep that test's output open, and ctest waits for it.)
+    ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:2
 fi
 echo "$build/$(cd "$build" && ls gotario-*-installer.exe)"
