@@ -275,7 +275,12 @@ bool ScreenPlacement::reached() const
     case Target::FullScreen:
         return m_window.isFullScreen() && (m_targetSize.isEmpty() || m_window.size() == m_targetSize);
     case Target::Maximised:
-        return m_window.isMaximized() && !m_window.isFullScreen();
+        // Out of full screen X11 may mark the window maximised while it
+        // still has its full-screen size, then pass through normal before
+        // the window manager gives it its maximised size: it is there once
+        // it has left the screen's size.
+        return m_window.isMaximized() && !m_window.isFullScreen()
+            && (screenSize().isEmpty() || m_window.size() != screenSize());
     case Target::Normal:
         // Back at its size too: a window fitted while it is still on its
         // way out, its frame not yet back, would be fitted without it.
