@@ -58,26 +58,32 @@ start_limited() {  # start_limited MB
 
 # Below the least the start needs, the program says so before the windowing
 # system starts; below what the system's loader needs, the loader says so.
-for mb in 40 60 80 100 105 110 115 120 150 200 260 300 383; do
-    start_limited "$mb"
-    lines=$(wc -l <"$work/out")
-    check "ulimit -v of $mb MB: the program ends, status 1 or the loader's 127 (got $status)" \
-        one_of "$status" 1 127
-    check "ulimit -v of $mb MB: one line says why ($lines lines: $(head -c 200 "$work/out"))" [ "$lines" -eq 1 ]
-    if [ "$status" = 1 ]; then
-        check "ulimit -v of $mb MB: the line names the limit and the least" \
-            grep -q "limitada a $mb MB (ulimit -v) y necesita al menos 384 MB" "$work/out"
-    fi
-done
+# The address sanitizer reserves terabytes of address space for its own
+# bookkeeping: under it no limit of address space can be tried.
+if grep -q __asan_init "$program"; then
+    echo "skip - the limits of address space: the program is built with the address sanitizer"
+else
+    for mb in 40 60 80 100 105 110 115 120 150 200 260 300 383; do
+        start_limited "$mb"
+        lines=$(wc -l <"$work/out")
+        check "ulimit -v of $mb MB: the program ends, status 1 or the loader's 127 (got $status)" \
+            one_of "$status" 1 127
+        check "ulimit -v of $mb MB: one line says why ($lines lines: $(head -c 200 "$work/out"))" [ "$lines" -eq 1 ]
+        if [ "$status" = 1 ]; then
+            check "ulimit -v of $mb MB: the line names the limit and the least" \
+                grep -q "limitada a $mb MB (ulimit -v) y necesita al menos 384 MB" "$work/out"
+        fi
+    done
 
-# From the least on, the window opens; should memory still run out on the
-# way, it ends with its sentence, never an abort.
-for mb in 384 450 600; do
-    start_limited "$mb"
-    check "ulimit -v of $mb MB: the window opens, or the program ends with status 1 (got $status)" \
-        one_of "$status" window 1
-    check "ulimit -v of $mb MB: no abort from a thread" bash -c "! grep -q 'terminate called' '$work/out'"
-done
+    # From the least on, the window opens; should memory still run out on the
+    # way, it ends with its sentence, never an abort.
+    for mb in 384 450 600; do
+        start_limited "$mb"
+        check "ulimit -v of $mb MB: the window opens, or the program ends with status 1 (got $status)" \
+            one_of "$status" window 1
+        check "ulimit -v of $mb MB: no abort from a thread" bash -c "! grep -q 'terminate called' '$work/out'"
+    done
+fi
 
 # No font at all: fontconfig given a configuration that names no font folder.
 cat >"$work/no-fonts.conf" <<EOF2

@@ -20,6 +20,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -295,7 +296,17 @@ protected:
         case PdmDevicePixelRatio: return 1;
         case PdmDevicePixelRatioScaled: return static_cast<int>(m_ratio * devicePixelRatioFScale());
         case PdmDepth: return 32;
-        default: return 96;
+        case PdmWidthMM: return 4000 * 254 / 960;
+        case PdmHeightMM: return 2000 * 254 / 960;
+        case PdmNumColors: return std::numeric_limits<int>::max();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        default:
+            // Qt 6.8 reads the ratio exactly from two metrics of its own
+            // first, and the ones above where they are missing.
+            return QPaintDevice::metric(metric);
         }
     }
 
