@@ -36,6 +36,12 @@ screen_w=${size%x*} screen_h=${size#*x}
 # Wine's desktop named "shell" has a taskbar; the program opens inside it.
 "$wine_run" --prefix "$WINEPREFIX" explorer "/desktop=shell,$size" "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
+# The program's start starts the prefix's Wine server and its services; were
+# the first reading to start them instead, they would keep its pipe open,
+# and its reader waiting, for as long as the server runs. The desktop's
+# window shows once they run.
+timeout 120 xdotool search --sync --name 'Wine desktop' >/dev/null 2>&1 ||
+    { echo "Wine's desktop did not open within 120 seconds:"; cat "$work/program.log"; exit 1; }
 
 # What Windows says of the window and the work area, once the window is
 # shown and has stayed where it is for two readings in a row.
