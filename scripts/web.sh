@@ -120,12 +120,12 @@ build_zlib() {
     [ -e "$zlib/.complete" ] && return 0
     say "building zlib $version for WebAssembly"
     local src
-    src=$(fetch_source zlib "$version" "$cache/work/zlib")
-    (cd "$src" && emconfigure ./configure --static --prefix="$zlib" >"$cache/work/zlib.log" 2>&1 \
-        && "${low[@]}" emmake make -j"$jobs" install >>"$cache/work/zlib.log" 2>&1) \
-        || { tail -30 "$cache/work/zlib.log" >&2; say "zlib did not build (log: $cache/work/zlib.log)" >&2; exit 1; }
+    src=$(fetch_source zlib "$version" "$cache/scratch/zlib")
+    (cd "$src" && emconfigure ./configure --static --prefix="$zlib" >"$cache/scratch/zlib.log" 2>&1 \
+        && "${low[@]}" emmake make -j"$jobs" install >>"$cache/scratch/zlib.log" 2>&1) \
+        || { tail -30 "$cache/scratch/zlib.log" >&2; say "zlib did not build (log: $cache/scratch/zlib.log)" >&2; exit 1; }
     installed zlib "$zlib/lib/libz.a"
-    rm -rf "$cache/work/zlib"
+    rm -rf "$cache/scratch/zlib"
     touch "$zlib/.complete"
 }
 
@@ -136,17 +136,17 @@ build_libpng() {
     libpng=$cache/$key
     [ -e "$libpng/.complete" ] && return 0
     say "building libpng $version for WebAssembly"
-    src=$(fetch_source libpng1.6 "$version" "$cache/work/libpng")
+    src=$(fetch_source libpng1.6 "$version" "$cache/scratch/libpng")
     # No SIMD: the browser's WebAssembly has none of libpng's kinds.
-    "${low[@]}" emcmake cmake -S "$src" -B "$cache/work/libpng/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    "${low[@]}" emcmake cmake -S "$src" -B "$cache/scratch/libpng/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$libpng" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_TOOLS=OFF \
         -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF \
-        -DZLIB_INCLUDE_DIR="$zlib/include" -DZLIB_LIBRARY="$zlib/lib/libz.a" >"$cache/work/libpng.log" 2>&1 \
-        && "${low[@]}" cmake --build "$cache/work/libpng/build" -j"$jobs" >>"$cache/work/libpng.log" 2>&1 \
-        && cmake --install "$cache/work/libpng/build" >>"$cache/work/libpng.log" 2>&1 \
-        || { tail -30 "$cache/work/libpng.log" >&2; say "libpng did not build (log: $cache/work/libpng.log)" >&2; exit 1; }
+        -DZLIB_INCLUDE_DIR="$zlib/include" -DZLIB_LIBRARY="$zlib/lib/libz.a" >"$cache/scratch/libpng.log" 2>&1 \
+        && "${low[@]}" cmake --build "$cache/scratch/libpng/build" -j"$jobs" >>"$cache/scratch/libpng.log" 2>&1 \
+        && cmake --install "$cache/scratch/libpng/build" >>"$cache/scratch/libpng.log" 2>&1 \
+        || { tail -30 "$cache/scratch/libpng.log" >&2; say "libpng did not build (log: $cache/scratch/libpng.log)" >&2; exit 1; }
     installed libpng "$libpng/lib/libpng16.a"
-    rm -rf "$cache/work/libpng"
+    rm -rf "$cache/scratch/libpng"
     touch "$libpng/.complete"
 }
 
@@ -157,15 +157,15 @@ build_libjpeg() {
     libjpeg=$cache/$key
     [ -e "$libjpeg/.complete" ] && return 0
     say "building libjpeg-turbo $version for WebAssembly"
-    src=$(fetch_source libjpeg-turbo "$version" "$cache/work/libjpeg")
-    "${low[@]}" emcmake cmake -S "$src" -B "$cache/work/libjpeg/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    src=$(fetch_source libjpeg-turbo "$version" "$cache/scratch/libjpeg")
+    "${low[@]}" emcmake cmake -S "$src" -B "$cache/scratch/libjpeg/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$libjpeg" -DCMAKE_INSTALL_LIBDIR="$libjpeg/lib" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
-        -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF >"$cache/work/libjpeg.log" 2>&1 \
-        && "${low[@]}" cmake --build "$cache/work/libjpeg/build" -j"$jobs" >>"$cache/work/libjpeg.log" 2>&1 \
-        && cmake --install "$cache/work/libjpeg/build" >>"$cache/work/libjpeg.log" 2>&1 \
-        || { tail -30 "$cache/work/libjpeg.log" >&2; say "libjpeg-turbo did not build (log: $cache/work/libjpeg.log)" >&2; exit 1; }
+        -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF >"$cache/scratch/libjpeg.log" 2>&1 \
+        && "${low[@]}" cmake --build "$cache/scratch/libjpeg/build" -j"$jobs" >>"$cache/scratch/libjpeg.log" 2>&1 \
+        && cmake --install "$cache/scratch/libjpeg/build" >>"$cache/scratch/libjpeg.log" 2>&1 \
+        || { tail -30 "$cache/scratch/libjpeg.log" >&2; say "libjpeg-turbo did not build (log: $cache/scratch/libjpeg.log)" >&2; exit 1; }
     installed libjpeg-turbo "$libjpeg/lib/libjpeg.a"
-    rm -rf "$cache/work/libjpeg"
+    rm -rf "$cache/scratch/libjpeg"
     touch "$libjpeg/.complete"
 }
 
@@ -177,7 +177,7 @@ qt_options=(-platform wasm-emscripten -qt-host-path /usr -release -static
             -qt-pcre -system-zlib -system-libpng -no-libjpeg -no-gif -no-feature-zstd -no-feature-pdf
             -no-feature-sessionmanager -nomake examples -nomake tests)
 build_qt() {
-    local version key src work=$cache/work/qt
+    local version key src work=$cache/scratch/qt
     version=$(source_version qt6-base)
     key=$(cache_key qt "$version" "${qt_options[@]}" "$(basename "$zlib")" "$(basename "$libpng")")
     qt=$cache/$key
@@ -196,12 +196,12 @@ build_qt() {
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DZLIB_INCLUDE_DIR="$zlib/include" -DZLIB_LIBRARY="$zlib/lib/libz.a" \
         -DPNG_PNG_INCLUDE_DIR="$libpng/include" -DPNG_LIBRARY="$libpng/lib/libpng16.a" \
-        >"$cache/work/qt-configure.log" 2>&1) \
-        || { tail -40 "$cache/work/qt-configure.log" >&2; say "Qt's configure failed (log: $cache/work/qt-configure.log)" >&2; exit 1; }
-    (cd "$work/build" && "${low[@]}" cmake --build . --parallel "$jobs" >"$cache/work/qt-build.log" 2>&1 \
-        && cmake --install . >>"$cache/work/qt-build.log" 2>&1) \
-        || { grep -m5 -B2 -A8 'error' "$cache/work/qt-build.log" >&2; tail -20 "$cache/work/qt-build.log" >&2
-             say "Qt did not build (log: $cache/work/qt-build.log)" >&2; exit 1; }
+        >"$cache/scratch/qt-configure.log" 2>&1) \
+        || { tail -40 "$cache/scratch/qt-configure.log" >&2; say "Qt's configure failed (log: $cache/scratch/qt-configure.log)" >&2; exit 1; }
+    (cd "$work/build" && "${low[@]}" cmake --build . --parallel "$jobs" >"$cache/scratch/qt-build.log" 2>&1 \
+        && cmake --install . >>"$cache/scratch/qt-build.log" 2>&1) \
+        || { grep -m5 -B2 -A8 'error' "$cache/scratch/qt-build.log" >&2; tail -20 "$cache/scratch/qt-build.log" >&2
+             say "Qt did not build (log: $cache/scratch/qt-build.log)" >&2; exit 1; }
     installed Qt "$qt/bin/qt-cmake"
     rm -rf "$work"
     touch "$qt/.complete"
@@ -243,7 +243,7 @@ inside() {
     install_toolchain
     emscripten_version=$(dpkg-query -W -f='${Version}' emscripten)
     cache=${GOTARIO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gotario-web}
-    mkdir -p "$cache/work"
+    mkdir -p "$cache/scratch"
     say "the packages took $((SECONDS - started)) s"
     started=$SECONDS
     build_zlib
