@@ -230,7 +230,9 @@ build_program() {
         cmp -s "$wasm/app/$file" "$out/$file" || cp "$wasm/app/$file" "$out/"
     done
     # Compressed anew only when the file changed: brotli's best takes a minute
-    # on the program.
+    # on the program. GOTARIO_WEB_COMPRESS=0 leaves the copies out while
+    # developing (a server then sends the files as they are).
+    [ "${GOTARIO_WEB_COMPRESS:-1}" = 0 ] && return 0
     for name in gotario.js gotario.wasm qtloader.js; do
         file=$out/$name
         [ -f "$file.br" ] && ! [ "$file" -nt "$file.br" ] || "${low[@]}" brotli -f -k -q 11 "$file"
@@ -257,14 +259,41 @@ inside() {
     ls -l "$checkout/build/web"
 }
 
+# The tests run on this machine, beside the build: headless Chromium drives the
+# page, and the Linux renderer of this machine's own build draws the frames
+# the page is compared with. Each tests/web/*_test.py is run as
+#   TEST WEB-FOLDER RENDERER OUT-FOLDER
+run_tests() {
+    local render=$checkout/build/web-render failed=0 test name
+    scripts/install-deps.sh build web
+    cmake -S "$checkout" -B "$render" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGOTARIO_TESTS=OFF >/dev/null
+    "${low[@]}" cmake --build "$render" --target gotario-render -j"$jobs"
+    for test in tests/web/*_test.py; do
+        name=$(basename "$test" .py)
+        say "$name"
+        mkdir -p "build/web-test/$name"
+        if "$test" build/web "$render/tools/gotario-render" "build/web-test/$name"; then
+            say "$name passed"
+        else
+            say "$name FAILED" >&2
+            failed=1
+        fi
+    done
+    return $failed
+}
+
+test=0
 case "${1:-}" in
     "") ;;
+    --test) test=1 ;;
     --inside) shift; inside "$@"; exit ;;
-    *) echo "usage: scripts/web.sh" >&2; exit 2 ;;
+    *) echo "usage: scripts/web.sh [--test]" >&2; exit 2 ;;
 esac
 
 if [ "$(. /etc/os-release 2>/dev/null && echo "${ID:-}${VERSION_ID:-}")" = debian13 ]; then
-    exec "$0" --inside
+    "$0" --inside
+else
+    GOTARIO_DEBIAN13_ROOT=${GOTARIO_WEB_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/gotario-web/root} \
+        scripts/debian13-chroot.sh scripts/web.sh --inside
 fi
-GOTARIO_DEBIAN13_ROOT=${GOTARIO_WEB_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/gotario-web/root} \
-    exec scripts/debian13-chroot.sh scripts/web.sh --inside
+[ "$test" = 0 ] || run_tests

@@ -37,11 +37,14 @@ def serve(folder):
 class Browser:
     """Headless Chromium with one page, driven through the DevTools protocol."""
 
-    def __init__(self, chromium="chromium", timeout=30):
+    def __init__(self, chromium="chromium", timeout=30, language="es-AR"):
         self.profile = tempfile.mkdtemp(prefix="gotario-chromium-")
         # Root (as in CI) cannot use Chromium's sandbox; the page is our own.
+        # The browser speaks the pupil's language, Spanish unless told: the
+        # program follows the browser's languages as it follows the system's.
         self.process = subprocess.Popen(
             [chromium, "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+             f"--lang={language}", f"--accept-lang={language}",
              "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
              f"--user-data-dir={self.profile}", "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
