@@ -395,6 +395,88 @@ TEST_F(RenderedWindow, TheBackgroundIsThePictureDecodedWholeAndSampled)
     }
 }
 
+// ---------------------------------------------------------------- bands
+
+// Drawn pixels that differ from the whole picture's pixel they map to.
+long mismatchesWithWhole(const QImage& whole, const QImage& fitted)
+{
+    long count = 0;
+    for (int y = 0; y < fitted.height(); ++y)
+        for (int x = 0; x < fitted.width(); ++x)
+            count += fitted.pixel(x, y) != whole.pixel(toolkit::sourceIndex(x, fitted.width(), whole.width()),
+                                                       toolkit::sourceIndex(y, fitted.height(), whole.height()));
+    return count;
+}
+
+// Cut into bands at its restart markers, each JPEG picture still gives the
+// whole decode's pixels, at its own size (straight into the copy) and sampled
+// (rows skipped across the bands' edges, rows taken twice), whatever the
+// number of bands: a band's first and last rows take their colour from the
+// rows of the bands beside it.
+TEST(JpegBands, GiveTheWholeDecodesPixels)
+{
+    const int decodedWhole = toolkit::jpegsDecodedWholeAfterABand();
+    for (const char* name : {"imgFondo.picture", "imgFondo@2x.picture", "imgFondo@1x.picture", "imgTanque.picture",
+                             "imgTanque@2x.picture", "imgTanque@1x.picture"}) {
+        const StoredPicture stored = toolkit::readStoredPicture(embeddedValue(name), "test");
+        const QImage whole = wholeJpegImage(stored.file);
+        ASSERT_FALSE(whole.isNull()) << name;
+        const QSize size = whole.size();
+        for (const int bands : {2, 3, 5, 8, 64})
+            for (const QSize drawn : {size, size * 3 / 4, size / 3, QSize(size.width(), size.height() * 3 / 2),
+                                      QSize(size.width() / 2, 7)})
+                EXPECT_EQ(mismatchesWithWhole(whole, toolkit::decodeJpegFitted(stored.file, drawn, "test", bands)), 0)
+                    << name << " in " << bands << " bands, drawn " << drawn.width() << " x " << drawn.height();
+    }
+    EXPECT_EQ(toolkit::jpegsDecodedWholeAfterABand(), decodedWhole) << "a band of a sound picture was refused";
+}
+
+// The restart segment `index` (from 0) of a JPEG with a restart marker at
+// every row of MCUs: where its coded bytes begin and end.
+std::pair<qsizetype, qsizetype> restartSegment(const QByteArray& file, int index)
+{
+    qsizetype begin = file.indexOf("\xFF\xDA");
+    begin += 2 + ((uchar(file[begin + 2]) << 8) | uchar(file[begin + 3]));
+    for (int i = 0;; ++i) {
+        qsizetype end = begin;
+        while (uchar(file[end]) != 0xFF || uchar(file[end + 1]) == 0x00)
+            end += uchar(file[end]) == 0xFF ? 2 : 1;
+        if (i == index)
+            return {begin, end};
+        begin = end + 2;
+    }
+}
+
+// Each band is read to its end: a restart segment cut short or corrupt in
+// any band refuses the picture, as the whole decode does.
+TEST(JpegBands, ACorruptSegmentInAnyBandIsRefused)
+{
+    const StoredPicture stored = toolkit::readStoredPicture(embeddedValue("imgFondo@2x.picture"), "test");
+    const QByteArray file = stored.file.toByteArray();
+    const QSize size = wholeJpegImage(stored.file).size();
+    const int segments = (size.height() + 15) / 16;
+    for (const int index : {0, segments / 3, segments / 2 + 1, segments - 2, segments - 1}) {
+        const auto [begin, end] = restartSegment(file, index);
+        for (const bool cut : {true, false}) {
+            QByteArray broken = file;
+            if (cut)
+                broken.remove(begin + (end - begin) / 2, (end - begin) / 4);  // the segment cut short
+            else
+                broken.insert(end, QByteArray(8, '\x5A'));  // bytes no code ends in before the marker
+            const QByteArrayView view(broken);
+            ASSERT_TRUE(wholeJpegImage(view).isNull()) << "segment " << index << (cut ? " cut" : " padded");
+            for (const int bands : {1, 4, 7})
+                for (const QSize drawn : {size, size * 3 / 4, QSize(size.width(), 2)}) {
+                    const int decodedWhole = toolkit::jpegsDecodedWholeAfterABand();
+                    EXPECT_THROW(toolkit::decodeJpegFitted(view, drawn, "test", bands), FormError)
+                        << "segment " << index << (cut ? " cut" : " padded") << ", " << bands << " bands, drawn "
+                        << drawn.width() << " x " << drawn.height();
+                    EXPECT_EQ(toolkit::jpegsDecodedWholeAfterABand() - decodedWhole, bands > 1 ? 1 : 0);
+                }
+        }
+    }
+}
+
 // ---------------------------------------------------------------- errors
 
 struct BrokenPicture {

@@ -7,6 +7,7 @@
 // between setjmp and the end of decoding; buffers are made by the caller or
 // by libjpeg's own memory manager.
 
+#include "DecodeAhead.h"
 #include "FormError.h"
 #include "PictureDecoder.h"
 
@@ -15,8 +16,13 @@
 #include <jpeglib.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <csetjmp>
 #include <cstring>
+#include <future>
+#include <thread>
+#include <vector>
 
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "BGRX rows are 32-bit RGB pixels only on little-endian machines");
 
@@ -46,7 +52,9 @@ void onMessage(j_common_ptr cinfo, int level)
 }
 
 // Where the sampled rows go: drawn row y takes picture row rows[y], drawn
-// column x picture column columns[x].
+// column x picture column columns[x]. A band fills drawn rows [first, last),
+// and row 0 of the picture it decodes is picture row `offset`. A copy of the
+// picture's own size is decoded straight into it.
 struct Target {
     uchar* out;
     qsizetype stride;
@@ -54,47 +62,53 @@ struct Target {
     int height;
     const int* columns;
     const int* rows;
+    int first;
+    int last;
+    int offset;
+    bool inPlace;
 };
 
-// A copy of the picture's own size: each row decoded straight into its
-// place in the copy (libjpeg-turbo fills the X bytes of BGRX with 0xFF), with
-// no row buffer, no column lookup and no skipping.
+// The band's rows of a copy of the picture's own size: each row decoded
+// straight into its place in the copy (libjpeg-turbo fills the X bytes of
+// BGRX with 0xFF), with no row buffer and no column lookup.
 void decodeInPlace(jpeg_decompress_struct& cinfo, const Target& t)
 {
     constexpr JDIMENSION kBatch = 16;  // a row of MCUs at most, which libjpeg hands at once
     JSAMPROW rows[kBatch];
-    while (cinfo.output_scanline < cinfo.output_height) {
-        const JDIMENSION first = cinfo.output_scanline;
-        const JDIMENSION count = std::min(kBatch, cinfo.output_height - first);
+    const auto first = static_cast<JDIMENSION>(t.first - t.offset);
+    const auto last = static_cast<JDIMENSION>(t.last - t.offset);
+    if (first > 0)
+        jpeg_skip_scanlines(&cinfo, first);
+    while (cinfo.output_scanline < last) {
+        const JDIMENSION at = cinfo.output_scanline;
+        const JDIMENSION count = std::min(kBatch, last - at);
         for (JDIMENSION i = 0; i < count; ++i)
-            rows[i] = t.out + static_cast<qsizetype>(first + i) * t.stride;
+            rows[i] = t.out + static_cast<qsizetype>(t.offset + at + i) * t.stride;
         jpeg_read_scanlines(&cinfo, rows, count);
     }
-    jpeg_finish_decompress(&cinfo);
 }
 
 void sample(jpeg_decompress_struct& cinfo, const Target& t)
 {
-    if (static_cast<JDIMENSION>(t.width) == cinfo.output_width
-        && static_cast<JDIMENSION>(t.height) == cinfo.output_height) {
-        decodeInPlace(cinfo, t);
-        return;
-    }
     JSAMPARRAY buffer = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
                                                    cinfo.output_width * 4, 1);
-    for (int y = 0; y < t.height; ++y) {
-        auto* target = reinterpret_cast<quint32*>(t.out + y * t.stride);
-        const auto wanted = static_cast<JDIMENSION>(t.rows[y]);
-        if (wanted < cinfo.output_scanline) {  // the same picture row again: copy the drawn one
-            std::memcpy(target, t.out + (y - 1) * t.stride, static_cast<std::size_t>(t.width) * 4);
-            continue;
+    if (t.inPlace) {
+        decodeInPlace(cinfo, t);
+    } else {
+        for (int y = t.first; y < t.last; ++y) {
+            auto* target = reinterpret_cast<quint32*>(t.out + y * t.stride);
+            const auto wanted = static_cast<JDIMENSION>(t.rows[y] - t.offset);
+            if (wanted < cinfo.output_scanline) {  // the same picture row again: copy the drawn one
+                std::memcpy(target, t.out + (y - 1) * t.stride, static_cast<std::size_t>(t.width) * 4);
+                continue;
+            }
+            if (wanted > cinfo.output_scanline)
+                jpeg_skip_scanlines(&cinfo, wanted - cinfo.output_scanline);
+            jpeg_read_scanlines(&cinfo, buffer, 1);
+            const auto* source = reinterpret_cast<const quint32*>(buffer[0]);
+            for (int x = 0; x < t.width; ++x)
+                target[x] = source[t.columns[x]] | 0xFF000000u;
         }
-        if (wanted > cinfo.output_scanline)
-            jpeg_skip_scanlines(&cinfo, wanted - cinfo.output_scanline);
-        jpeg_read_scanlines(&cinfo, buffer, 1);
-        const auto* source = reinterpret_cast<const quint32*>(buffer[0]);
-        for (int x = 0; x < t.width; ++x)
-            target[x] = source[t.columns[x]] | 0xFF000000u;
     }
     // The rest is decoded too, so that a picture cut short or corrupt anywhere
     // is refused. Skipping entropy-decodes every row it passes, but a skip
@@ -107,9 +121,20 @@ void sample(jpeg_decompress_struct& cinfo, const Target& t)
     jpeg_finish_decompress(&cinfo);
 }
 
-// Reads the header, giving the picture's size, and then, with a target made
-// for that size, decodes into it. False, with the message, on an error.
-bool decode(QByteArrayView file, const Target* target, int* width, int* height, char* message)
+// What the header says of how the picture is coded, for cutting it into bands.
+struct Header {
+    int width = 0;
+    int height = 0;
+    bool sequentialHuffman = false;
+    bool interleavedColour = false;  // three components, all in the one scan
+    int mcuWidth = 0;
+    int mcuHeight = 0;
+    int restartInterval = 0;  // MCUs between restart markers; 0 for none
+};
+
+// Reads the header and then, with a target made for its size, decodes into
+// it. False, with the message, on an error.
+bool decode(QByteArrayView file, const Target* target, Header* header, char* message)
 {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
@@ -125,8 +150,13 @@ bool decode(QByteArrayView file, const Target* target, int* width, int* height, 
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(file.data()), static_cast<unsigned long>(file.size()));
     jpeg_read_header(&cinfo, TRUE);
-    *width = static_cast<int>(cinfo.image_width);
-    *height = static_cast<int>(cinfo.image_height);
+    header->width = static_cast<int>(cinfo.image_width);
+    header->height = static_cast<int>(cinfo.image_height);
+    header->sequentialHuffman = !cinfo.progressive_mode && !cinfo.arith_code;
+    header->interleavedColour = cinfo.num_components == 3 && cinfo.comps_in_scan == 3;
+    header->mcuWidth = 8 * cinfo.max_h_samp_factor;
+    header->mcuHeight = 8 * cinfo.max_v_samp_factor;
+    header->restartInterval = static_cast<int>(cinfo.restart_interval);
     if (target) {
         cinfo.out_color_space = JCS_EXT_BGRX;
         jpeg_start_decompress(&cinfo);
@@ -136,39 +166,238 @@ bool decode(QByteArrayView file, const Target* target, int* width, int* height, 
     return true;
 }
 
+// A sequential picture with a restart marker after every few rows of MCUs
+// decodes as bands side by side: each band is a picture of its own, the
+// header with the band's height and the band's restart segments renumbered
+// from 0, since after a restart marker nothing depends on what came before
+// it (the DC predictions start again at 0). A band also holds the row of
+// MCUs above and below its own, which libjpeg's upsampling of the colour
+// reads at the band's edges: its own rows come out exactly as from the
+// whole picture. Pictures coded any other way decode as one band.
+//
+// Bytes a restart segment holds beyond its codes are not always reported
+// where they are: libjpeg adds them up and warns at the next marker it has
+// to look for, which may be many segments later. A band other than the last
+// therefore ends in a restart marker before its end, which libjpeg passes
+// over looking for the end and so reports what it has added up; the last
+// band ends as the picture does. A band that is refused hands the verdict to
+// the decode of the whole picture, which then refuses it or not, as bytes
+// reported no later in the picture may not be reported at all.
+struct Band {
+    std::vector<uchar> file;
+    int offset = 0;  // the picture row that is the band's row 0
+    int first = 0;   // the picture rows that are the band's own
+    int last = 0;
+};
+
+QByteArrayView view(const std::vector<uchar>& file)
+{
+    return {reinterpret_cast<const char*>(file.data()), static_cast<qsizetype>(file.size())};
+}
+
+// Fewer rows of MCUs a band would not pay for its thread and the rows it
+// decodes twice.
+constexpr int kSegmentsPerBand = 8;
+
+// Where each restart segment's coded data lies: from just after the SOS
+// segment or a restart marker to the next marker. Empty unless the scan is
+// restart segments numbered in order and then the end of the picture.
+struct Segments {
+    qsizetype sofHeight = 0;  // where the frame header's height is written
+    qsizetype scanData = 0;   // the first byte after the SOS segment
+    std::vector<qsizetype> begins;
+    std::vector<qsizetype> ends;
+};
+
+int byteAt(QByteArrayView file, qsizetype at)
+{
+    return static_cast<uchar>(file[at]);
+}
+
+Segments segmentsOf(QByteArrayView file)
+{
+    Segments s;
+    const qsizetype size = file.size();
+    qsizetype at = 2;  // after SOI, which the header's reading checked
+    for (;;) {  // the header's markers, up to the SOS segment
+        if (at + 4 > size || byteAt(file, at) != 0xFF)
+            return {};
+        const int marker = byteAt(file, at + 1);
+        const qsizetype length = byteAt(file, at + 2) << 8 | byteAt(file, at + 3);
+        if (length < 2)
+            return {};
+        if (marker == 0xC0 || marker == 0xC1)
+            s.sofHeight = at + 5;
+        else if (marker != 0xC4 && marker != 0xDA && marker != 0xDB && marker != 0xDD && marker != 0xFE
+                 && (marker < 0xE0 || marker > 0xEF))
+            return {};  // another kind of frame or segment: the picture decodes whole
+        at += 2 + length;
+        if (marker == 0xDA)
+            break;
+    }
+    if (s.sofHeight == 0 || at > size)
+        return {};
+    s.scanData = at;
+    s.begins.push_back(at);
+    while (at + 1 < size) {
+        if (byteAt(file, at) != 0xFF) {
+            ++at;
+            continue;
+        }
+        const int next = byteAt(file, at + 1);
+        if (next == 0x00) {  // a stuffed data byte
+            at += 2;
+            continue;
+        }
+        s.ends.push_back(at);
+        if (next == 0xD9)
+            return s;
+        if (next != 0xD0 + static_cast<int>((s.ends.size() - 1) % 8))
+            return {};  // out of order, fill bytes or another marker: the picture decodes whole
+        at += 2;
+        s.begins.push_back(at);
+    }
+    return {};
+}
+
+std::vector<Band> bandsOf(QByteArrayView file, const Header& header, int wanted)
+{
+    if (wanted <= 1 || !header.sequentialHuffman || !header.interleavedColour || header.restartInterval <= 0)
+        return {};
+    const int mcusPerRow = (header.width + header.mcuWidth - 1) / header.mcuWidth;
+    const int mcuRows = (header.height + header.mcuHeight - 1) / header.mcuHeight;
+    if (header.restartInterval % mcusPerRow != 0)
+        return {};
+    const int rowsPerSegment = header.restartInterval / mcusPerRow;
+    const int segmentCount = (mcuRows + rowsPerSegment - 1) / rowsPerSegment;
+    const int bandCount = std::min(wanted, segmentCount / kSegmentsPerBand);
+    if (bandCount <= 1)
+        return {};
+    const Segments segments = segmentsOf(file);
+    if (static_cast<int>(segments.begins.size()) != segmentCount)
+        return {};
+    const int segmentRows = rowsPerSegment * header.mcuHeight;
+    std::vector<Band> bands(static_cast<std::size_t>(bandCount));
+    for (int b = 0; b < bandCount; ++b) {
+        const int firstOwn = segmentCount * b / bandCount;
+        const int lastOwn = segmentCount * (b + 1) / bandCount;
+        const int firstHeld = std::max(0, firstOwn - 1);
+        const int lastHeld = std::min(segmentCount, lastOwn + 1);
+        Band& band = bands[static_cast<std::size_t>(b)];
+        band.offset = firstHeld * segmentRows;
+        band.first = firstOwn * segmentRows;
+        band.last = std::min(header.height, lastOwn * segmentRows);
+        const int height = std::min(header.height, lastHeld * segmentRows) - band.offset;
+        std::vector<uchar>& out = band.file;
+        const auto* bytes = reinterpret_cast<const uchar*>(file.data());
+        out.assign(bytes, bytes + segments.scanData);
+        out[static_cast<std::size_t>(segments.sofHeight)] = static_cast<uchar>(height >> 8);
+        out[static_cast<std::size_t>(segments.sofHeight + 1)] = static_cast<uchar>(height);
+        for (int i = firstHeld; i < lastHeld; ++i) {
+            if (i > firstHeld)
+                out.insert(out.end(), {0xFF, static_cast<uchar>(0xD0 + (i - firstHeld - 1) % 8)});
+            out.insert(out.end(), bytes + segments.begins[static_cast<std::size_t>(i)],
+                       bytes + segments.ends[static_cast<std::size_t>(i)]);
+        }
+        if (b + 1 < bandCount)
+            out.insert(out.end(), {0xFF, 0xD0, 0xFF, 0xD9});
+        else  // the picture's own end, and whatever follows it
+            out.insert(out.end(), bytes + segments.ends.back(), bytes + file.size());
+    }
+    return bands;
+}
+
 [[noreturn]] void fail(const QString& owner, const char* message)
 {
     throw FormError(QString("The JPEG picture of %1 cannot be decoded: %2.")
                         .arg(owner, QString::fromLocal8Bit(message)).toStdString());
 }
 
+Header readHeader(QByteArrayView file, const QString& owner)
+{
+    Header header;
+    char message[JMSG_LENGTH_MAX];
+    if (!decode(file, nullptr, &header, message))
+        fail(owner, message);
+    const QByteArray tooLarge = pictureSizeProblem(header.width, header.height);
+    if (!tooLarge.isEmpty())
+        fail(owner, tooLarge.constData());
+    return header;
+}
+
+// One band's decode into its rows of the copy; its error message, if any,
+// into `message`.
+bool decodeBand(QByteArrayView file, Target target, char* message)
+{
+    Header header;
+    return decode(file, &target, &header, message);
+}
+
+std::atomic<int> g_decodedWholeAfterABand = 0;
+
 } // namespace
+
+int jpegsDecodedWholeAfterABand()
+{
+    return g_decodedWholeAfterABand.load();
+}
 
 QSize jpegSize(QByteArrayView file, const QString& owner)
 {
-    int width = 0, height = 0;
-    char message[JMSG_LENGTH_MAX];
-    if (!decode(file, nullptr, &width, &height, message))
-        fail(owner, message);
-    const QByteArray tooLarge = pictureSizeProblem(width, height);
-    if (!tooLarge.isEmpty())
-        fail(owner, tooLarge.constData());
-    return {width, height};
+    const Header header = readHeader(file, owner);
+    return {header.width, header.height};
 }
 
-QImage decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner)
+int jpegBandsWanted()
 {
-    const QSize size = jpegSize(file, owner);
-    const std::vector<int> columns = sourceIndices(drawn.width(), size.width());
-    const std::vector<int> rows = sourceIndices(drawn.height(), size.height());
+    if constexpr (kPlatformThreading == Threading::MainThread)
+        return 1;
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+QImage decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner, int bands)
+{
+    const Header header = readHeader(file, owner);
+    const std::vector<int> columns = sourceIndices(drawn.width(), header.width);
+    const std::vector<int> rows = sourceIndices(drawn.height(), header.height);
     QImage image(drawn, QImage::Format_RGB32);
     if (image.isNull())
         fail(owner, "there is not enough memory for its drawn size");
-    const Target target{image.bits(), image.bytesPerLine(), drawn.width(), drawn.height(), columns.data(), rows.data()};
-    int width = 0, height = 0;
+    const Target whole{image.bits(), image.bytesPerLine(), drawn.width(), drawn.height(), columns.data(), rows.data(),
+                       0, drawn.height(), 0, drawn == QSize(header.width, header.height)};
+    const std::vector<Band> cut = bandsOf(file, header, bands);
     char message[JMSG_LENGTH_MAX];
-    if (!decode(file, &target, &width, &height, message))
-        fail(owner, message);
+    if (cut.empty()) {
+        if (!decodeBand(file, whole, message))
+            fail(owner, message);
+        return image;
+    }
+    // Band b fills the drawn rows that take their pixels from its own rows;
+    // the first band is decoded here, the others on threads beside it.
+    std::vector<Target> targets(cut.size(), whole);
+    for (std::size_t b = 0; b < cut.size(); ++b) {
+        const auto firstAt = [&](int pictureRow) {
+            return static_cast<int>(std::lower_bound(rows.begin(), rows.end(), pictureRow) - rows.begin());
+        };
+        targets[b].first = firstAt(cut[b].first);
+        targets[b].last = firstAt(cut[b].last);
+        targets[b].offset = cut[b].offset;
+    }
+    std::vector<std::array<char, JMSG_LENGTH_MAX>> messages(cut.size());
+    std::vector<std::future<bool>> others;
+    for (std::size_t b = 1; b < cut.size(); ++b) {
+        auto job = [&, b] { return decodeBand(view(cut[b].file), targets[b], messages[b].data()); };
+        others.push_back(decodeAhead(Threading::Worker, job));
+    }
+    std::vector<bool> decoded(cut.size());
+    decoded[0] = decodeBand(view(cut[0].file), targets[0], messages[0].data());
+    for (std::size_t b = 1; b < cut.size(); ++b)
+        decoded[b] = others[b - 1].get();
+    if (std::find(decoded.begin(), decoded.end(), false) != decoded.end()) {
+        ++g_decodedWholeAfterABand;
+        if (!decodeBand(file, whole, message))
+            fail(owner, message);
+    }
     return image;
 }
 

@@ -60,10 +60,22 @@ inline int sourceIndex(int index, int drawn, int picture)
 // Row and column sampling shared by the two formats' decoders.
 std::vector<int> sourceIndices(int drawn, int picture);
 
+// How many JPEG pictures a band refused, which were then decoded whole to
+// decide: none of the pictures that are sound.
+int jpegsDecodedWholeAfterABand();
+
+// How many bands a JPEG is decoded in at most: as many as the processors the
+// system reports, and one where there are no threads.
+int jpegBandsWanted();
+
 // The two formats. A header beyond the limits above is refused here.
 QSize jpegSize(QByteArrayView file, const QString& owner);
 QSize pngSize(QByteArrayView file, const QString& owner);
-QImage decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner);
+// A JPEG with a restart marker at every row of MCUs (or every few rows) is
+// decoded in up to `bands` horizontal bands side by side, each on a thread
+// of its own, into their rows of the one copy: the same copy, pixel for pixel,
+// as one decode of the whole, and every band read to its end.
+QImage decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner, int bands = jpegBandsWanted());
 QImage decodePngFitted(QByteArrayView file, QSize drawn, const QString& owner);
 
 // What is wrong with a picture of that size, as the end of a sentence; empty
