@@ -389,9 +389,8 @@ TEST_F(RenderedWindow, TheBackgroundIsThePictureDecodedWholeAndSampled)
         const QImage reference = wholeJpegImage(smaller.file);
         const QImage decoded = toolkit::decodeJpegFitted(smaller.file, reference.size(), "test");
         EXPECT_EQ(mismatchesWith(reference, decoded), 0) << rendering;
-        // Straight into the copy, each pixel still opaque.
-        EXPECT_EQ(decoded.constBits()[3], 0xFF) << rendering;
-        EXPECT_EQ(decoded.constScanLine(decoded.height() - 1)[4 * decoded.width() - 1], 0xFF) << rendering;
+        // Three bytes a pixel: a JPEG has no alpha to keep.
+        EXPECT_EQ(decoded.format(), QImage::Format_RGB888) << rendering;
     }
 }
 

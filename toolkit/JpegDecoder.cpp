@@ -91,23 +91,23 @@ void decodeInPlace(jpeg_decompress_struct& cinfo, const Target& t)
 void sample(jpeg_decompress_struct& cinfo, const Target& t)
 {
     JSAMPARRAY buffer = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
-                                                   cinfo.output_width * 4, 1);
+                                                   cinfo.output_width * 3, 1);
     if (t.inPlace) {
         decodeInPlace(cinfo, t);
     } else {
         for (int y = t.first; y < t.last; ++y) {
-            auto* target = reinterpret_cast<quint32*>(t.out + y * t.stride);
+            uchar* target = t.out + y * t.stride;
             const auto wanted = static_cast<JDIMENSION>(t.rows[y] - t.offset);
             if (wanted < cinfo.output_scanline) {  // the same picture row again: copy the drawn one
-                std::memcpy(target, t.out + (y - 1) * t.stride, static_cast<std::size_t>(t.width) * 4);
+                std::memcpy(target, t.out + (y - 1) * t.stride, static_cast<std::size_t>(t.width) * 3);
                 continue;
             }
             if (wanted > cinfo.output_scanline)
                 jpeg_skip_scanlines(&cinfo, wanted - cinfo.output_scanline);
             jpeg_read_scanlines(&cinfo, buffer, 1);
-            const auto* source = reinterpret_cast<const quint32*>(buffer[0]);
+            const uchar* source = buffer[0];
             for (int x = 0; x < t.width; ++x)
-                target[x] = source[t.columns[x]] | 0xFF000000u;
+                std::memcpy(target + 3 * x, source + 3 * t.columns[x], 3);
         }
     }
     // The rest is decoded too, so that a picture cut short or corrupt anywhere
@@ -158,7 +158,7 @@ bool decode(QByteArrayView file, const Target* target, Header* header, char* mes
     header->mcuHeight = 8 * cinfo.max_v_samp_factor;
     header->restartInterval = static_cast<int>(cinfo.restart_interval);
     if (target) {
-        cinfo.out_color_space = JCS_EXT_BGRX;
+        cinfo.out_color_space = JCS_EXT_RGB;
         jpeg_start_decompress(&cinfo);
         sample(cinfo, *target);
     }
@@ -360,7 +360,7 @@ QImage decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner, 
     const Header header = readHeader(file, owner);
     const std::vector<int> columns = sourceIndices(drawn.width(), header.width);
     const std::vector<int> rows = sourceIndices(drawn.height(), header.height);
-    QImage image(drawn, QImage::Format_RGB32);
+    QImage image(drawn, QImage::Format_RGB888);
     if (image.isNull())
         fail(owner, "there is not enough memory for its drawn size");
     const Target whole{image.bits(), image.bytesPerLine(), drawn.width(), drawn.height(), columns.data(), rows.data(),

@@ -23,7 +23,8 @@ namespace toolkit {
 // converted, and a JPEG drawn at its own size is decoded row by row straight
 // into the image. Every picture is read to its end, so one that is cut short or
 // corrupt anywhere is refused whatever is drawn of it. JPEGs come out as
-// RGB32, PNGs as ARGB32. Errors throw FormError naming `owner`.
+// RGB888 (a copy three quarters the size of RGB32; Qt draws it as fast), PNGs
+// as ARGB32. Errors throw FormError naming `owner`.
 
 // The largest picture a form takes: far above any window's needs (the
 // largest stored picture is 3636 x 1788), and refused from its header alone,

@@ -80,15 +80,15 @@ void comparePixels(const QImage& image, QSize drawn, const ReferencePicture& ref
     const int width = reference.size.width();
     const int height = reference.size.height();
     for (int y = 0; y < drawn.height(); ++y) {
-        const auto* drawnRow = reinterpret_cast<const quint32*>(image.constScanLine(y));
         const int sourceY = pictureIndex(y, drawn.height(), height);
         for (int x = 0; x < drawn.width(); ++x) {
             const int sourceX = pictureIndex(x, drawn.width(), width);
             const quint32 expected = reference.pixels[std::size_t(sourceY) * std::size_t(width) + std::size_t(sourceX)];
-            if (drawnRow[x] != expected)
+            const quint32 drawnPixel = image.pixel(x, y);
+            if (drawnPixel != expected)
                 failure(where + ", drawn pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") from picture pixel ("
                         + std::to_string(sourceX) + ", " + std::to_string(sourceY) + "): the toolkit gives "
-                        + hex(drawnRow[x]) + ", the library " + hex(expected));
+                        + hex(drawnPixel) + ", the library " + hex(expected));
         }
     }
 }

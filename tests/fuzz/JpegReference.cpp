@@ -36,7 +36,8 @@ ReferencePicture decodeJpegReference(QByteArrayView file)
         picture.why = message;
         return picture;
     }
-    // The X byte is no part of the colour: RGB32 pixels carry 0xFF there.
+    // The X byte is no part of the colour: a pixel of the toolkit's copy reads
+    // as opaque.
     for (quint32& pixel : picture.pixels)
         pixel |= 0xFF000000u;
     picture.outcome = ReferencePicture::Outcome::Accepted;

@@ -14,6 +14,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArrayView file(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    fuzz::compareWithReference("TJpegImage", file, fuzz::decodeJpegReference(file), QImage::Format_RGB32);
+    fuzz::compareWithReference("TJpegImage", file, fuzz::decodeJpegReference(file), QImage::Format_RGB888);
     return 0;
 }
