@@ -24,8 +24,6 @@
 #include <thread>
 #include <vector>
 
-static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "BGRX rows are 32-bit RGB pixels only on little-endian machines");
-
 namespace toolkit {
 
 namespace {
@@ -69,8 +67,8 @@ struct Target {
 };
 
 // The band's rows of a copy of the picture's own size: each row decoded
-// straight into its place in the copy (libjpeg-turbo fills the X bytes of
-// BGRX with 0xFF), with no row buffer and no column lookup.
+// straight into its place in the copy (RGB888 rows are libjpeg's RGB rows),
+// with no row buffer and no column lookup.
 void decodeInPlace(jpeg_decompress_struct& cinfo, const Target& t)
 {
     constexpr JDIMENSION kBatch = 16;  // a row of MCUs at most, which libjpeg hands at once
@@ -374,13 +372,13 @@ QImage decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner, 
     }
     // Band b fills the drawn rows that take their pixels from its own rows;
     // the first band is decoded here, the others on threads beside it.
+    const auto firstDrawnFrom = [&](int pictureRow) {
+        return static_cast<int>(std::lower_bound(rows.begin(), rows.end(), pictureRow) - rows.begin());
+    };
     std::vector<Target> targets(cut.size(), whole);
     for (std::size_t b = 0; b < cut.size(); ++b) {
-        const auto firstAt = [&](int pictureRow) {
-            return static_cast<int>(std::lower_bound(rows.begin(), rows.end(), pictureRow) - rows.begin());
-        };
-        targets[b].first = firstAt(cut[b].first);
-        targets[b].last = firstAt(cut[b].last);
+        targets[b].first = firstDrawnFrom(cut[b].first);
+        targets[b].last = firstDrawnFrom(cut[b].last);
         targets[b].offset = cut[b].offset;
     }
     std::vector<std::array<char, JMSG_LENGTH_MAX>> messages(cut.size());
