@@ -15,6 +15,7 @@ import subprocess
 import sys
 import time
 
+sys.dont_write_bytecode = True  # the test folder stays as it is kept
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
 from shower_test import SCALE, MAX_DIFFERENT, crop, different_pixels, hotspot, mask, render, report  # noqa: E402
