@@ -13,6 +13,7 @@ namespace {
 using toolkit::MouseRouter;
 using Kind = MouseRouter::Message::Kind;
 using Button = MouseRouter::Button;
+using Pointer = MouseRouter::Pointer;
 using Ev = MouseRouter::Event;
 
 struct Rect {
@@ -29,6 +30,7 @@ struct Step {
     long long t = 0;
     std::vector<Ev> expected;
     int resize = -1;  // when >= 0: component `resize` gets width x, and no message is sent
+    Pointer pointer = Pointer::Mouse;
 };
 
 } // namespace
@@ -60,6 +62,21 @@ Step wheel(int x, int y, std::vector<Ev> e = {}) { return {Kind::Wheel, x, y, Bu
 Step gone(std::vector<Ev> e = {}) { return {Kind::LeftWindow, 0, 0, Button::None, 0, e}; }
 Step widen(int component, int width) { return {Kind::Move, width, 0, Button::None, 0, {}, component}; }
 
+// A finger on a touch screen, as Qt hands it on: a move to where it lands, a
+// left press and a left release.
+Step fingerTo(int x, int y, std::vector<Ev> e = {})
+{
+    return {Kind::Move, x, y, Button::None, 0, e, -1, Pointer::Touch};
+}
+Step fingerDown(int x, int y, long long t, std::vector<Ev> e = {})
+{
+    return {Kind::Press, x, y, Button::Left, t, e, -1, Pointer::Touch};
+}
+Step fingerUp(int x, int y, long long t, std::vector<Ev> e = {})
+{
+    return {Kind::Release, x, y, Button::Left, t, e, -1, Pointer::Touch};
+}
+
 struct Scenario {
     const char* what;
     std::vector<Step> steps;
@@ -73,7 +90,7 @@ class Routing : public testing::TestWithParam<Scenario> {};
 TEST_P(Routing, GivesTheseEventsInThisOrder)
 {
     // 0 and 1 overlap at x 50..99, y 50..99; 1 is later and so on top.
-    // 2 stands apart at x 300..399.
+    // 2 stands apart at x 300..399 and shows nothing on hover.
     std::vector<Rect> rects{{0, 0, 100, 100}, {50, 50, 100, 100}, {300, 0, 100, 100}};
     MouseRouter router(
         [&](int x, int y) {
@@ -83,6 +100,7 @@ TEST_P(Routing, GivesTheseEventsInThisOrder)
             return MouseRouter::kNone;
         },
         kDoubleClickMs);
+    router.setShowsOnHover([](int component) { return component != 2; });
     int n = 0;
     for (const Step& step : GetParam().steps) {
         ++n;
@@ -90,7 +108,7 @@ TEST_P(Routing, GivesTheseEventsInThisOrder)
             rects[step.resize].w = step.x;
             continue;
         }
-        const auto events = router.handle({step.kind, step.x, step.y, step.button, step.t});
+        const auto events = router.handle({step.kind, step.x, step.y, step.button, step.t, step.pointer});
         EXPECT_EQ(events, step.expected) << GetParam().what << ", step " << n;
     }
 }
@@ -157,7 +175,38 @@ INSTANTIATE_TEST_SUITE_P(
                  {move(10, 10, {enter(0)}), down(10, 10, 1000), gone({leave(0)}), gone(),
                   move(10, 10, {enter(0)}), up(10, 10, 1100)}},
         Scenario{"nothing under the pointer gives nothing",
-                 {move(200, 200), down(200, 200, 1000), up(200, 200, 1010), gone()}}),
+                 {move(200, 200), down(200, 200, 1000), up(200, 200, 1010), gone()}},
+        Scenario{"a first tap only hovers, a second tap on it clicks",
+                 {fingerTo(10, 10), fingerDown(10, 10, 1000, {enter(0)}), fingerUp(10, 10, 1050),
+                  fingerTo(40, 12), fingerDown(40, 12, 3000), fingerUp(40, 12, 3050, {click(0)})}},
+        Scenario{"a tap on nothing leaves what a tap hovered",
+                 {fingerDown(10, 10, 1000, {enter(0)}), fingerUp(10, 10, 1050), fingerTo(200, 200),
+                  fingerDown(200, 200, 3000, {leave(0)}), fingerUp(200, 200, 3050),
+                  fingerDown(10, 10, 5000, {enter(0)}), fingerUp(10, 10, 5050)}},
+        Scenario{"a tap on another component moves the hover there and clicks neither",
+                 {fingerDown(10, 10, 1000, {enter(0)}), fingerUp(10, 10, 1050),
+                  fingerDown(60, 60, 3000, {leave(0), enter(1)}), fingerUp(60, 60, 3050),
+                  fingerDown(60, 60, 5000), fingerUp(60, 60, 5050, {click(1)})}},
+        Scenario{"a tap on a component that shows nothing on hover clicks at once",
+                 {fingerDown(10, 10, 1000, {enter(0)}), fingerUp(10, 10, 1050),
+                  fingerDown(310, 10, 3000, {leave(0), enter(2)}), fingerUp(310, 10, 3050, {click(2)})}},
+        Scenario{"what the mouse hovers, a first tap clicks",
+                 {move(10, 10, {enter(0)}), fingerDown(10, 10, 1000), fingerUp(10, 10, 1050, {click(0)})}},
+        Scenario{"the tap that only hovered starts no pair; the tap that clicked does",
+                 {fingerDown(10, 10, 1000, {enter(0)}), fingerUp(10, 10, 1010), fingerDown(10, 10, 1100),
+                  fingerUp(10, 10, 1110, {click(0)}), fingerDown(10, 10, 1200), fingerUp(10, 10, 1210)}},
+        Scenario{"the tap that only hovered ends the pair of a click before it",
+                 {fingerDown(10, 10, 1000, {enter(0)}), fingerUp(10, 10, 1010), fingerDown(10, 10, 1100),
+                  fingerUp(10, 10, 1110, {click(0)}), move(200, 200, {leave(0)}),
+                  fingerDown(10, 10, 1200, {enter(0)}), fingerUp(10, 10, 1210), fingerDown(10, 10, 1300),
+                  fingerUp(10, 10, 1310, {click(0)})}},
+        Scenario{"a finger lifted elsewhere clicks nothing and leaves the hover where it landed",
+                 {fingerDown(10, 10, 1000, {enter(0)}), fingerUp(10, 10, 1050), fingerDown(10, 10, 3000),
+                  fingerTo(310, 10), fingerUp(310, 10, 3050), fingerDown(20, 20, 5000),
+                  fingerUp(20, 20, 5050, {click(0)})}},
+        Scenario{"the mouse hovers again as ever after a tap",
+                 {fingerDown(10, 10, 1000, {enter(0)}), fingerUp(10, 10, 1050),
+                  move(310, 10, {leave(0), enter(2)}), move(10, 10, {leave(2), enter(0)})}}),
     [](const testing::TestParamInfo<Scenario>& info) { return "case" + std::to_string(info.index); });
 
 } // namespace

@@ -45,6 +45,7 @@ Form::Form(QString className)
           *this, [this](const Viewport& viewport) { preparePictures(viewport); },
           [this](const Viewport& viewport) { viewportChanged(viewport); })
 {
+    m_router.setShowsOnHover([this](int component) { return showsOnHover(component); });
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);

@@ -118,9 +118,11 @@ private:
     void placeWindowedComponents();
     void pointerMayHaveMoved();
     int hitTest(int x, int y) const;
+    // Whether the component answers the pointer's hover, so that a tap shows that first.
+    bool showsOnHover(int component) const;
     void route(const MouseRouter::Message& message);
     void routeAt(MouseRouter::Message::Kind kind, const QPointF& windowPosition, Qt::MouseButton button,
-                 quint64 timestamp);
+                 quint64 timestamp, MouseRouter::Pointer pointer = MouseRouter::Pointer::Mouse);
     [[noreturn]] void failMissing(const QString& name) const;
 
     QString m_className;

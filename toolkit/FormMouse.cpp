@@ -4,7 +4,9 @@
 
 // The form feeding its mouse router: Qt's mouse events in, as messages in
 // logical pixels, and the router's enter, leave and click events out to the
-// components' handlers.
+// components' handlers. A touch screen's taps reach the form as the mouse
+// events Qt makes of them; they are told apart by the device that made them,
+// so that the router can give them the rules of a finger.
 
 #include "Form.h"
 
@@ -12,6 +14,7 @@
 
 #include <QCursor>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <cmath>
 
 namespace toolkit {
@@ -28,11 +31,26 @@ MouseRouter::Button buttonOf(Qt::MouseButton button)
     }
 }
 
+// Mouse events that Qt or the system made of something else come from a
+// touch screen's finger (an interactive whiteboard's too) or from a pen; a
+// pen hovers as a mouse does. The device alone does not tell a finger: Qt
+// makes the move that brings the pointer to a tap's place as the core
+// pointer's.
+MouseRouter::Pointer pointerOf(const QMouseEvent& event)
+{
+    using Type = QPointingDevice::PointerType;
+    const QPointingDevice* device = event.pointingDevice();
+    const Type type = device ? device->pointerType() : Type::Generic;
+    const bool byPen = type == Type::Pen || type == Type::Eraser || type == Type::Cursor;
+    const bool byFinger = event.source() != Qt::MouseEventNotSynthesized && !byPen;
+    return byFinger ? MouseRouter::Pointer::Touch : MouseRouter::Pointer::Mouse;
+}
+
 MouseRouter::Message messageOf(MouseRouter::Message::Kind kind, const QPointF& position,
-                               Qt::MouseButton button, quint64 timestamp)
+                               Qt::MouseButton button, quint64 timestamp, MouseRouter::Pointer pointer)
 {
     return {kind, static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())),
-            buttonOf(button), static_cast<long long>(timestamp)};
+            buttonOf(button), static_cast<long long>(timestamp), pointer};
 }
 
 } // namespace
@@ -66,20 +84,25 @@ void Form::route(const MouseRouter::Message& message)
     }
 }
 
-void Form::routeAt(MouseRouter::Message::Kind kind, const QPointF& windowPosition, Qt::MouseButton button,
-                   quint64 timestamp)
+bool Form::showsOnHover(int component) const
 {
-    route(messageOf(kind, fromWindow(windowPosition), button, timestamp));
+    return static_cast<bool>(m_components[component]->onMouseEnter);
+}
+
+void Form::routeAt(MouseRouter::Message::Kind kind, const QPointF& windowPosition, Qt::MouseButton button,
+                   quint64 timestamp, MouseRouter::Pointer pointer)
+{
+    route(messageOf(kind, fromWindow(windowPosition), button, timestamp, pointer));
 }
 
 void Form::mouseMoveEvent(QMouseEvent* e)
 {
-    routeAt(MouseRouter::Message::Kind::Move, e->position(), Qt::NoButton, e->timestamp());
+    routeAt(MouseRouter::Message::Kind::Move, e->position(), Qt::NoButton, e->timestamp(), pointerOf(*e));
 }
 
 void Form::mousePressEvent(QMouseEvent* e)
 {
-    routeAt(MouseRouter::Message::Kind::Press, e->position(), e->button(), e->timestamp());
+    routeAt(MouseRouter::Message::Kind::Press, e->position(), e->button(), e->timestamp(), pointerOf(*e));
 }
 
 void Form::mouseDoubleClickEvent(QMouseEvent* e)
@@ -90,7 +113,7 @@ void Form::mouseDoubleClickEvent(QMouseEvent* e)
 
 void Form::mouseReleaseEvent(QMouseEvent* e)
 {
-    routeAt(MouseRouter::Message::Kind::Release, e->position(), e->button(), e->timestamp());
+    routeAt(MouseRouter::Message::Kind::Release, e->position(), e->button(), e->timestamp(), pointerOf(*e));
 }
 
 void Form::wheelEvent(QWheelEvent* e)

@@ -29,6 +29,8 @@ std::vector<MouseRouter::Event> MouseRouter::handle(const Message& message)
         moveHoverTo(kNone, events);
         return events;
     }
+    if (message.pointer == Pointer::Touch)
+        return handleTouch(message);
     if (m_captured == kNone)
         moveHoverTo(m_hitTest(message.x, message.y), events);
     if (message.kind == Kind::Press)
@@ -36,6 +38,39 @@ std::vector<MouseRouter::Event> MouseRouter::handle(const Message& message)
     else if (message.kind == Kind::Release)
         release(message, events);
     return events;
+}
+
+std::vector<MouseRouter::Event> MouseRouter::handleTouch(const Message& message)
+{
+    // A finger resting or sliding hovers nothing: only its taps do.
+    std::vector<Event> events;
+    if (message.kind == Message::Kind::Press) {
+        if (m_buttonsHeld == 0)
+            tap(message, events);
+        else
+            press(message, events);
+    } else if (message.kind == Message::Kind::Release) {
+        release(message, events);
+    }
+    return events;
+}
+
+void MouseRouter::tap(const Message& message, std::vector<Event>& events)
+{
+    const int landed = m_hitTest(message.x, message.y);
+    const bool showing = landed == m_hovered;
+    moveHoverTo(landed, events);
+    const bool revealsOnHover = landed != kNone && (!m_showsOnHover || m_showsOnHover(landed));
+    if (showing || !revealsOnHover) {
+        press(message, events);
+        return;
+    }
+    // This tap only shows what the pointer's hover would: it clicks nothing,
+    // and the tap that clicks next is no second press of a pair.
+    ++m_buttonsHeld;
+    m_captured = landed;
+    m_leftPressClicks = false;
+    m_previousPress = {};
 }
 
 void MouseRouter::moveHoverTo(int component, std::vector<Event>& events)
@@ -77,7 +112,9 @@ void MouseRouter::release(const Message& message, std::vector<Event>& events)
     }
     if (--m_buttonsHeld == 0) {
         m_captured = kNone;
-        moveHoverTo(m_hitTest(message.x, message.y), events);
+        // A lifted finger leaves the hover where its tap put it.
+        if (message.pointer == Pointer::Mouse)
+            moveHoverTo(m_hitTest(message.x, message.y), events);
     }
 }
 

@@ -102,6 +102,21 @@ class Browser:
         self.mouse("mousePressed", x, y, "left", 1)
         self.mouse("mouseReleased", x, y, "left", 1)
 
+    def enable_touch(self, points=1):
+        """Makes the page a touch screen's, as a tablet's or a phone's: it is
+        told so (navigator.maxTouchPoints) before it loads, and takes touches."""
+        self.command("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=points)
+
+    def touch(self, kind, x=0, y=0):
+        """One finger: kind is touchStart, touchMove or touchEnd (which lifts it)."""
+        points = [] if kind in ("touchEnd", "touchCancel") else [{"x": x, "y": y, "id": 0}]
+        self.command("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+
+    def tap(self, x, y):
+        """A finger put down at (x, y) and lifted there."""
+        self.touch("touchStart", x, y)
+        self.touch("touchEnd")
+
     def close(self):
         if getattr(self, "socket", None):
             self.socket.close()
