@@ -9,7 +9,8 @@
 # browser accepts them, opened in headless Chromium with a fresh profile for
 # every run (bench/web_first_frame.py drives it through the DevTools
 # protocol). Prints the median, min and max over RUNS runs of
-#   - the bytes a first visit transfers in all (every request's encoded length),
+#   - the bytes a first visit transfers in all (every request of the page, its
+#     encoded length; and the bodies the server sent, a service worker's too),
 #   - the seconds from navigation to the program's window, served from this
 #     machine and at 10 Mbit/s with 40 ms latency (Chromium's own throttling),
 #   - the same on a second visit with the server stopped and the network cut,
@@ -73,6 +74,7 @@ echo
 echo "| measure | median (min..max) | target |"
 echo "| --- | --- | --- |"
 echo "| bytes transferred, first visit | $(summary local bytes mb) | ≤ 4 MB |"
+echo "| bodies the server sent, first visit (a service worker's requests too) | $(summary local server_bytes mb) | |"
 echo "| window after navigation, from this machine | $(summary local seconds s) | ≤ 0.6 s |"
 echo "| window at 10 Mbit/s, 40 ms | $(summary throttled seconds s) | ≤ 4.5 s |"
 echo "| the program downloaded at 10 Mbit/s, 40 ms | $(summary throttled download_seconds s) | |"

@@ -104,10 +104,12 @@ def main():
         seconds, failure = window_seconds(browser, address)
         result["seconds"], result["failure"] = seconds, failure
         # What the first visit still fetches once the window is there counts
-        # too (a service worker filling its cache, say).
+        # too (a service worker filling its cache, say: its requests are not
+        # the page's, and only the server's count has them).
         time.sleep(1)
         result["download_seconds"] = program_downloaded(browser)
         result["bytes"] = transferred(browser)
+        result["server_bytes"] = server.bytes_sent
         result["encodings"] = dict(server.encodings)
         result["peak_kib"] = peak_renderer_kib(browser)
         if kind == "offline" and failure is None:

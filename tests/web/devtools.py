@@ -141,13 +141,24 @@ class CompressedHandler(QuietHandler):
         self.server.encodings["identity"] = self.server.encodings.get("identity", 0) + 1
         return super().send_head()
 
+    def copyfile(self, source, outputfile):
+        # Every body sent counts, whoever asked for it (the page or a
+        # service worker filling its cache).
+        start = source.tell()
+        super().copyfile(source, outputfile)
+        with self.server.counting:
+            self.server.bytes_sent += source.tell() - start
+
 
 def serve_compressed(folder):
     """As serve(), sending the compressed copies where the browser accepts them;
-    the server's encodings counts the answers by their encoding."""
+    the server's encodings counts the answers by their encoding, its
+    bytes_sent the bodies it sent."""
     handler = functools.partial(CompressedHandler, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     server.encodings = {}
+    server.bytes_sent = 0
+    server.counting = threading.Lock()
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, f"http://127.0.0.1:{server.server_address[1]}"
 
