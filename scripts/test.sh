@@ -12,20 +12,25 @@
 # its unit and offscreen tests, the real program and its installer under Wine.
 # Beside it, the Debian 13 stage (scripts/debian13.sh --test): the build and
 # its tests on the current stable release, in a cached chroot, and the Debian 12
-# package installed and heard there.
-# --linux-only leaves out the Windows and the Debian 13 stages, --no-debian13
-# the Debian 13 stage alone.
-#   scripts/test.sh [--linux-only] [--no-debian13]
+# package installed and heard there. Last the web version (scripts/web.sh
+# --test): built for WebAssembly in a chroot of its own and driven in
+# headless Chromium; its Qt for WebAssembly, when not cached, builds at the
+# lowest priority from the start, beside the Linux builds.
+# --linux-only leaves out the Windows, the Debian 13 and the web stages;
+# --no-debian13 and --no-web one of them alone.
+#   scripts/test.sh [--linux-only] [--no-debian13] [--no-web]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 windows=true
 debian13=true
+web=true
 for option in "$@"; do
     case "$option" in
-        --linux-only) windows=false debian13=false ;;
+        --linux-only) windows=false debian13=false web=false ;;
         --no-debian13) debian13=false ;;
+        --no-web) web=false ;;
         *) echo "test.sh: unknown option '$option' (--linux-only runs only this machine's Linux builds," \
-                "--no-debian13 leaves the Debian 13 stage out)" >&2; exit 2 ;;
+                "--no-debian13 leaves the Debian 13 stage out, --no-web the web stage)" >&2; exit 2 ;;
     esac
 done
 # The jobs started beside the builds are stopped should the run end early.
@@ -49,6 +54,15 @@ if $debian13; then
     scripts/install-deps.sh debian13
     start_background_job build/debian13-prepare.log scripts/debian13-chroot.sh scripts/install-deps.sh test
     debian13_prepared=$background_job
+fi
+
+if $web; then
+    # The web version's chroot, its packages, its libraries and Qt for
+    # WebAssembly (the longest part by far when not cached) are made at the
+    # lowest priority beside the Linux builds; the web stage waits for them.
+    scripts/install-deps.sh debian13 web
+    start_background_job build/web-libraries.log env GOTARIO_WEB_NICE=19 nice -n 19 scripts/web.sh --libraries
+    web_libraries=$background_job
 fi
 
 status=0
@@ -83,6 +97,15 @@ if $windows; then
     echo "test.sh: the Windows build and its tests took $((SECONDS - started)) s"
 fi
 
+if $web; then
+    # Beside the Debian 13 stage, which still runs in the background.
+    started=$SECONDS
+    wait_background_job "$web_libraries" \
+        || { tail -20 build/web-libraries.log; echo "test.sh: building the web version's libraries failed (build/web-libraries.log); trying again"; }
+    scripts/web.sh --test || status=1
+    echo "test.sh: the web stage took $((SECONDS - started)) s, its libraries in the background $(sed -n 's/^web.sh: the libraries and Qt took //p' build/web-libraries.log)"
+fi
+
 if $debian13; then
     debian13_status=0
     wait_background_job "$debian13_stage" || debian13_status=$?
@@ -90,4 +113,5 @@ if $debian13; then
     [ "$debian13_status" -eq 0 ] || status=1
     echo "test.sh: the Debian 13 stage took $((SECONDS - debian13_started)) s"
 fi
+
 exit "$status"

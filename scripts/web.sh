@@ -6,7 +6,9 @@
 
 # Builds Gotario for the browser (Qt for WebAssembly) into build/web/, a folder
 # of static files that any web server can serve:
-#   scripts/web.sh
+#   scripts/web.sh              the page
+#   scripts/web.sh --test       the page, then its tests (tests/web/*_test.py)
+#   scripts/web.sh --libraries  only the chroot, its packages, the libraries and Qt
 #
 # The compilers are Debian 13's emscripten and binaryen, so the build runs in
 # a Debian 13 system: on a Debian 13 host directly, elsewhere in a chroot of
@@ -24,7 +26,7 @@ checkout=$(pwd -P)
 # Long builds share the machine: they run at a low priority and on at most
 # four jobs unless told otherwise.
 jobs=${GOTARIO_WEB_JOBS:-$(($(nproc) < 4 ? $(nproc) : 4))}
-low=(nice -n 15)
+low=(nice -n "${GOTARIO_WEB_NICE:-15}")
 
 say() { echo "web.sh: $*"; }
 
@@ -170,12 +172,31 @@ build_libjpeg() {
 }
 
 # Qt for WebAssembly, static and single-threaded, with only what the program
-# uses.
-qt_options=(-platform wasm-emscripten -qt-host-path /usr -release -static
+# uses, and compiled for size: every byte of it is downloaded on a pupil's
+# first visit.
+qt_options=(-platform wasm-emscripten -qt-host-path /usr -release -static -optimize-size
             -no-feature-network -no-feature-sql -no-feature-dbus -no-feature-xml -no-feature-testlib
             -no-feature-printsupport -no-feature-concurrent -no-icu -no-fontconfig -qt-freetype -qt-harfbuzz
             -qt-pcre -system-zlib -system-libpng -no-libjpeg -no-gif -no-feature-zstd -no-feature-pdf
             -no-feature-sessionmanager -nomake examples -nomake tests)
+# The window is painted, with push buttons and message boxes, in the Fusion
+# style; none of the other widgets, dialogs or Qt's style sheets is used, nor
+# the file types, calendars and text formats below. Leaving them out keeps
+# their code, and what the style and accessibility layers keep for them, out
+# of the program; the widgets a message box needs (label, check box, dialog,
+# button box) stay.
+qt_options+=(-no-feature-itemviews -no-feature-graphicsview -no-feature-textedit -no-feature-mdiarea
+             -no-feature-mainwindow -no-feature-dockwidget -no-feature-toolbar -no-feature-menubar
+             -no-feature-statusbar -no-feature-splitter -no-feature-tabwidget -no-feature-toolbox
+             -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-spinbox -no-feature-dial
+             -no-feature-lcdnumber -no-feature-keysequenceedit -no-feature-commandlinkbutton
+             -no-feature-splashscreen -no-feature-colordialog -no-feature-filedialog -no-feature-fontdialog
+             -no-feature-wizard -no-feature-progressdialog -no-feature-inputdialog -no-feature-errormessage
+             -no-feature-style-stylesheet -no-feature-textodfwriter -no-feature-textmarkdownreader
+             -no-feature-textmarkdownwriter -no-feature-movie -no-feature-systemtrayicon
+             -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-mimetype
+             -no-feature-jalalicalendar -no-feature-islamiccivilcalendar -no-feature-sharedmemory
+             -no-feature-systemsemaphore -no-feature-imageformat_bmp -no-feature-imageformat_ppm)
 build_qt() {
     local version key src work=$cache/scratch/qt
     version=$(source_version qt6-base)
@@ -215,10 +236,23 @@ build_program() {
     local host=$checkout/build/web-host wasm=$checkout/build/web-wasm out=$checkout/build/web
     cmake -S "$checkout" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGOTARIO_TESTS=OFF >/dev/null
     "${low[@]}" cmake --build "$host" --target picture-encoder -j"$jobs"
+    # A build folder made with another Qt keeps that Qt's toolchain: it is
+    # made anew.
+    if [ -f "$wasm/CMakeCache.txt" ] && ! grep -qF "$qt/" "$wasm/CMakeCache.txt"; then
+        rm -rf "$wasm"
+    fi
     # Debian's Qt packages switch the automatic linking of static plugins off;
     # without it the page has no platform plugin and ends at once.
+    # The program is compiled and linked for size (-Oz, which the link hands
+    # on to wasm-opt), as Qt is: a first visit downloads all of it, and the
+    # time it takes is the network's, not the code's.
+    # GOTARIO_WEB_PROGRAM_OPTIONS adds options of the program's own configure
+    # (say -DGOTARIO_WEB_ASYNCIFY=OFF) to try them.
+    local options
+    read -r -a options <<<"${GOTARIO_WEB_PROGRAM_OPTIONS:-}"
     EMSDK=$cache/emsdk "$qt/bin/qt-cmake" -S "$checkout" -B "$wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DGOTARIO_TESTS=OFF -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
+        -DGOTARIO_TESTS=OFF -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG" \
+        "${options[@]}" \
         -DGOTARIO_HOST_PICTURE_ENCODER="$host/tools/picture-encoder" \
         -DZLIB_INCLUDE_DIR="$zlib/include" -DZLIB_LIBRARY="$zlib/lib/libz.a" \
         -DPNG_PNG_INCLUDE_DIR="$libpng/include" -DPNG_LIBRARY="$libpng/lib/libpng16.a" \
@@ -253,6 +287,7 @@ inside() {
     build_libjpeg
     build_qt
     say "the libraries and Qt took $((SECONDS - started)) s"
+    [ "${1:-}" != --libraries ] || return 0
     started=$SECONDS
     build_program
     say "the program took $((SECONDS - started)) s"
@@ -283,17 +318,25 @@ run_tests() {
 }
 
 test=0
+libraries=()
 case "${1:-}" in
     "") ;;
     --test) test=1 ;;
+    --libraries) libraries=(--libraries) ;;
     --inside) shift; inside "$@"; exit ;;
-    *) echo "usage: scripts/web.sh [--test]" >&2; exit 2 ;;
+    *) echo "usage: scripts/web.sh [--test | --libraries]" >&2; exit 2 ;;
 esac
 
 if [ "$(. /etc/os-release 2>/dev/null && echo "${ID:-}${VERSION_ID:-}")" = debian13 ]; then
-    "$0" --inside
+    "$0" --inside "${libraries[@]}"
 else
+    # The chroot starts its commands in a clean environment: the build's
+    # settings are handed in.
+    settings=()
+    for name in GOTARIO_WEB_JOBS GOTARIO_WEB_NICE GOTARIO_WEB_CACHE GOTARIO_WEB_COMPRESS GOTARIO_WEB_PROGRAM_OPTIONS; do
+        [ -z "${!name+set}" ] || settings+=("$name=${!name}")
+    done
     GOTARIO_DEBIAN13_ROOT=${GOTARIO_WEB_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/gotario-web/root} \
-        scripts/debian13-chroot.sh scripts/web.sh --inside
+        scripts/debian13-chroot.sh env "${settings[@]}" scripts/web.sh --inside "${libraries[@]}"
 fi
 [ "$test" = 0 ] || run_tests

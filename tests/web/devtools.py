@@ -126,3 +126,113 @@ class Browser:
         except subprocess.TimeoutExpired:
             self.process.kill()
         shutil.rmtree(self.profile, ignore_errors=True)
+
+
+class CompressedHandler(QuietHandler):
+    """Sends a file's brotli (.br) or gzip (.gz) copy beside it, with its
+    Content-Encoding, to a browser that accepts that encoding, as a web server
+    set up for the folder would; each answer's encoding is counted on the
+    server."""
+
+    encodings = (("br", ".br"), ("gzip", ".gz"))
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        accepted = [e.split(";")[0].strip() for e in self.headers.get("Accept-Encoding", "").split(",")]
+        for encoding, suffix in self.encodings:
+            if encoding in accepted and os.path.isfile(path + suffix):
+                try:
+                    f = open(path + suffix, "rb")
+                except OSError:
+                    break
+                self.server.encodings[encoding] = self.server.encodings.get(encoding, 0) + 1
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(path))
+                self.send_header("Content-Encoding", encoding)
+                self.send_header("Content-Length", str(os.fstat(f.fileno()).st_size))
+                self.send_header("Vary", "Accept-Encoding")
+                self.end_headers()
+                return f
+        self.server.encodings["identity"] = self.server.encodings.get("identity", 0) + 1
+        return super().send_head()
+
+    def copyfile(self, source, outputfile):
+        # Every body sent counts, whoever asked for it (the page or a
+        # service worker filling its cache).
+        start = source.tell()
+        super().copyfile(source, outputfile)
+        with self.server.counting:
+            self.server.bytes_sent += source.tell() - start
+
+
+def serve_compressed(folder):
+    """As serve(), sending the compressed copies where the browser accepts them;
+    the server's encodings counts the answers by their encoding, its
+    bytes_sent the bodies it sent."""
+    handler = functools.partial(CompressedHandler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server.encodings = {}
+    server.bytes_sent = 0
+    server.counting = threading.Lock()
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}"
+
+
+# The program's window is there once Qt's loader shows the screen element with
+# a canvas in it; the loader shows its own status again when the program ends,
+# and that status is the answer then.
+WINDOW_STATE = ("(() => { const screen = document.querySelector('#screen');"
+                " const status = document.querySelector('#qtstatus');"
+                " if (status && status.textContent.startsWith('Application exit')) return status.textContent;"
+                " if (!screen || screen.style.display !== 'block') return '';"
+                " const host = [...screen.querySelectorAll('*')].find(e => e.shadowRoot);"
+                " const root = host ? host.shadowRoot : screen;"
+                " return root.querySelector('canvas') ? 'running' : ''; })()")
+
+
+def process_tree(pid):
+    """The pids of a process and of all its descendants, read from /proc."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                parent = int(f.read().rsplit(")", 1)[1].split()[1])
+        except (OSError, IndexError, ValueError):
+            continue
+        children.setdefault(parent, []).append(int(entry))
+    found, waiting = [], [pid]
+    while waiting:
+        current = waiting.pop()
+        found.append(current)
+        waiting.extend(children.get(current, []))
+    return found
+
+
+def peak_memory_kib(pid):
+    """A process's peak resident memory (VmHWM) in KiB, or None once it is gone."""
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+    except OSError:
+        return None
+    return None
+
+
+def renderer_pids(browser):
+    """The pids of a Browser's renderer processes (a page's content runs in one)."""
+    pids = []
+    for pid in process_tree(browser.process.pid):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                arguments = f.read().split(b"\0")
+        except OSError:
+            continue
+        # A child of the browser writes its arguments over its command line as
+        # one string.
+        if b"--type=renderer" in b" ".join(arguments).split(b" "):
+            pids.append(pid)
+    return pids
