@@ -5,6 +5,7 @@
 #include "AnnouncementAccessible.h"
 
 #include "Form.h"
+#include "PageAccessibility.h"
 #include "UiAutomationNotice.h"
 
 #include <QAccessible>
@@ -118,6 +119,10 @@ void AnnouncementAccessible::announce(const QString& sentence)
     // sentence a second time as it shows.
     QAccessibleAnnouncementEvent told(this, sentence);
     QAccessible::updateAccessibility(&told);
+#ifdef Q_OS_WASM
+    // Qt's page passes no announcement on to the browser: its live region does.
+    tellPageScreenReaders(*this, sentence);
+#endif
 #else
     // Hidden first when it still shows the last sentence: a screen reader
     // that reads its events from a queue drops the hiding as outdated by the
@@ -157,6 +162,10 @@ QAccessibleInterface* AnnouncementAccessible::parent() const
 
 QString AnnouncementAccessible::text(QAccessible::Text t) const
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (t == QAccessible::Identifier)
+        return m_form.objectName() + QStringLiteral(".announcement");
+#endif
     return t == QAccessible::Name ? m_sentence : QString();
 }
 

@@ -13,6 +13,7 @@
 #include "MemoryLimit.h"
 #include "FormBuilder.h"
 #include "FormError.h"
+#include "PageAccessibility.h"
 #include "PictureFutures.h"
 #include "ShowMessage.h"
 #include "StartEnvironment.h"
@@ -194,6 +195,9 @@ void Application::showMainForm()
     // Every title bar shows the icon from the window's first frame on.
     setIconFromResource();
     m_mainForm->show();
+#ifdef Q_OS_WASM
+    openPageToScreenReaders(*m_mainForm);
+#endif
     StartTimeline::mark("main window shown");
 }
 

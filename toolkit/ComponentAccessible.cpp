@@ -45,6 +45,11 @@ QString ComponentAccessible::text(QAccessible::Text t) const
     case QAccessible::Name: return info.name;
     case QAccessible::Description: return info.description;
     case QAccessible::Value: return info.value;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Unique in the program, as the component's name is in its form; Qt
+    // would otherwise name every painted component after the form alone.
+    case QAccessible::Identifier: return m_component.form().objectName() + u'.' + m_component.name();
+#endif
     default: return {};
     }
 }

@@ -236,3 +236,34 @@ def renderer_pids(browser):
         if b"--type=renderer" in b" ".join(arguments).split(b" "):
             pids.append(pid)
     return pids
+
+# The window's client area is the largest canvas Qt puts in the screen
+# element; its place in the page is where the form is drawn.
+WINDOW_BOX = ("(() => { const s = document.querySelector('#screen'); if (!s || s.style.display !== 'block')"
+              " return null; const host = [...s.querySelectorAll('*')].find(e => e.shadowRoot);"
+              " const all = [...(host ? host.shadowRoot : s).querySelectorAll('canvas')];"
+              " if (!all.length) return null; const r = all.map(c => c.getBoundingClientRect())"
+              " .sort((a, b) => b.width * b.height - a.width * a.height)[0];"
+              " return r.width > 0 ? [r.x, r.y, r.width, r.height] : null; })()")
+
+# Every id of the page, in the document and in every shadow tree in it (Qt
+# keeps its windows in one).
+PAGE_IDS = ("(() => { const ids = []; const walk = root => { for (const e of root.querySelectorAll('*')) {"
+            " if (e.id) ids.push(e.id); if (e.shadowRoot) walk(e.shadowRoot); } }; walk(document);"
+            " return ids; })()")
+
+
+def ax_nodes(browser):
+    """The page's accessibility tree as Chromium gives it to a screen reader:
+    its nodes that are not ignored, each as (role, name, node)."""
+    nodes = browser.command("Accessibility.getFullAXTree")["nodes"]
+    return [(n.get("role", {}).get("value", ""), n.get("name", {}).get("value", ""), n)
+            for n in nodes if not n.get("ignored")]
+
+
+def ax_press(browser, node):
+    """Presses an accessibility node as a screen reader's activate does: a
+    click of its element, with no pointer anywhere."""
+    remote = browser.command("DOM.resolveNode", backendNodeId=node["backendDOMNodeId"])["object"]
+    browser.command("Runtime.callFunctionOn", objectId=remote["objectId"],
+                    functionDeclaration="function () { this.click(); }")
