@@ -5,6 +5,7 @@
 // What a screen reader is told of the main window, read through Qt's own
 // accessibility interfaces, and the keys that use the water.
 
+#include "BoxWait.h"
 #include "WindowComponents.h"
 #include "WindowFixture.h"
 
@@ -298,6 +299,7 @@ TEST_F(Accessibility, WhileABoxIsOpenTheKeysDoNothingInTheWindow)
         QTest::keyClick(box, Qt::Key_Return);
     });
     QTest::keyClick(form.get(), Qt::Key_I);
+    EXPECT_TRUE(waitForBoxesToClose());
     EXPECT_TRUE(boxSeen);
     EXPECT_EQ(caption("lblDuchaCantidad"), "0");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "one box, closed";

@@ -6,6 +6,7 @@
 // error box says what went wrong, OK goes on, Abort ends the program.
 
 #include "Application.h"
+#include "BoxWait.h"
 #include "Form.h"
 #include "HandlerCall.h"
 #include "Label.h"
@@ -68,6 +69,7 @@ TEST(EscapedError, OkGoesOnWithWhatTheHandlerHadChanged)
     pressInErrorBox(QMessageBox::Ok, &shown);
     testing::internal::CaptureStderr();
     driver.click({15, 15});
+    EXPECT_TRUE(waitForBoxesToClose());
     const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(shown.startsWith(QString::fromUtf8("El programa encontró un error: la prueba falla a propósito")))
         << qPrintable(shown);
@@ -78,6 +80,7 @@ TEST(EscapedError, OkGoesOnWithWhatTheHandlerHadChanged)
     pressInErrorBox(QMessageBox::Ok, &shown);
     testing::internal::CaptureStderr();
     driver.click({15, 15});
+    EXPECT_TRUE(waitForBoxesToClose());
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(form.clicks, 2);
 }
@@ -99,6 +102,7 @@ TEST(EscapedError, APointerThatLeftWhileTheBoxWasOpenLeavesTheLabelWhenItCloses)
     });
     testing::internal::CaptureStderr();
     driver.click({15, 15});
+    EXPECT_TRUE(waitForBoxesToClose());
     testing::internal::GetCapturedStderr();
     QApplication::processEvents();
     ASSERT_FALSE(shown.isEmpty());
@@ -141,6 +145,7 @@ TEST_P(EscapedErrorIn, TheSentenceNamesTheButtonsTheBoxShows)
     pressInErrorBox(QMessageBox::Ok, &shown, &buttons);
     testing::internal::CaptureStderr();
     driver.click({15, 15});
+    EXPECT_TRUE(waitForBoxesToClose());
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(buttons, QStringList({QString::fromUtf8(GetParam().ok), QString::fromUtf8(GetParam().abort)}));
     EXPECT_TRUE(shown.endsWith(QString::fromUtf8(GetParam().sentenceEnd))) << qPrintable(shown);

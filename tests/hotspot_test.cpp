@@ -6,6 +6,7 @@
 // extent, credits only its own total, and keeps its prompt while a refusal
 // is on screen.
 
+#include "BoxWait.h"
 #include "WindowFixture.h"
 
 #include "Actividades.h"
@@ -198,6 +199,7 @@ TEST_F(Hotspots, ARefusedUseKeepsItsPromptWhileTheBoxIsOpenAndAfter)
                 box->close();
         });
         driver->click(car);
+        EXPECT_TRUE(waitForBoxesToClose());
         QApplication::processEvents();
         EXPECT_TRUE(boxSeen);
         EXPECT_EQ(whileOpen, "   Usar 200 L") << "while the box is open";
@@ -222,6 +224,7 @@ TEST_F(Hotspots, APointerThatLeftWhileTheBoxWasOpenHidesThePromptWhenItCloses)
             QTest::keyClick(box, Qt::Key_Return);
     });
     driver->click(car);
+    EXPECT_TRUE(waitForBoxesToClose());
     EXPECT_EQ(hidden("lblLavarAuto"), "");
 }
 

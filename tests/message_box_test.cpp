@@ -2,6 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "BoxWait.h"
+#include "ModalBox.h"
 #include "ShowMessage.h"
 #include "TextosDelPrograma.h"
 #include "Translations.h"
@@ -51,6 +53,7 @@ TEST(ShowMessage, IsAModalBoxWithOneDefaultOkAndNoIcon)
         QTest::keyClick(&box, Qt::Key_Return);
     });
     toolkit::ShowMessage("No hay agua suficiente");
+    ASSERT_TRUE(waitForBoxesToClose());
     toolkit::setMessageOwner(nullptr);
     EXPECT_TRUE(seen);
 }
@@ -63,8 +66,63 @@ TEST(ShowMessage, EscapeDismissesIt)
         QTest::keyClick(&box, Qt::Key_Escape);
     });
     toolkit::ShowMessage("texto");
+    ASSERT_TRUE(waitForBoxesToClose());
     EXPECT_TRUE(seen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The visible message boxes, oldest first.
+QStringList openTexts()
+{
+    QStringList texts;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            texts << box->text();
+    return texts;
+}
+
+TEST(ShowMessage, ReturnsWithTheBoxOpenAndModal)
+{
+    toolkit::ShowMessage("abierta");
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr) << "the box was closed before ShowMessage returned";
+    EXPECT_EQ(box->text(), "abierta");
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_TRUE(waitForBoxesToClose());
+}
+
+// Boxes never stack: one asked for while another is open opens after it,
+// in the order they were asked for.
+TEST(ShowMessage, ABoxAskedForWhileOneIsOpenFollowsIt)
+{
+    toolkit::ShowMessage("uno");
+    toolkit::ShowMessage("dos");
+    toolkit::ShowMessage("tres");
+    for (const char* text : {"uno", "dos", "tres"}) {
+        QApplication::processEvents();
+        ASSERT_EQ(openTexts(), QStringList{text});
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
+    }
+    ASSERT_TRUE(waitForBoxesToClose());
+    EXPECT_EQ(openTexts(), QStringList{});
+}
+
+// A program that cannot start shows its error box, with its event loop
+// running, and ends with its status once the box is dismissed.
+TEST(StartFailureBox, TheProgramEndsWithItsStatusWhenTheBoxIsDismissed)
+{
+    QStringList seen;
+    QTimer::singleShot(20, [&] {
+        seen = openTexts();
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Ok)->click();
+    });
+    const int status = toolkit::endAfterModalBox(
+        new QMessageBox(QMessageBox::Critical, "gotario", "no arranca", QMessageBox::Ok), 7);
+    EXPECT_EQ(seen, QStringList{"no arranca"});
+    EXPECT_EQ(status, 7);
+    EXPECT_EQ(openTexts(), QStringList{});
 }
 
 TEST(ShowMessage, ThePresenterTakesTheTextInstead)
@@ -102,6 +160,7 @@ TEST_P(ShowMessageIn, TheButtonSpeaksTheLanguageChosen)
         QTest::keyClick(&box, Qt::Key_Return);
     });
     toolkit::ShowMessage("No hay agua suficiente");
+    ASSERT_TRUE(waitForBoxesToClose());
     EXPECT_EQ(ok, QString::fromUtf8(GetParam().ok)) << GetParam().languages;
 }
 
@@ -125,6 +184,7 @@ TEST(ShowMessage, TheButtonSpeaksTheSystemsLanguage)
         QTest::keyClick(&box, Qt::Key_Return);
     });
     toolkit::ShowMessage("No hay agua suficiente");
+    ASSERT_TRUE(waitForBoxesToClose());
     EXPECT_EQ(ok, QString::fromUtf8(expected));
 }
 

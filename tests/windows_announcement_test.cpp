@@ -9,6 +9,7 @@
 // active as a screen reader's first request would make it, and every event
 // is recorded in place of the platform's handling.
 
+#include "BoxWait.h"
 #include "WindowComponents.h"
 #include "WindowFixture.h"
 
@@ -123,6 +124,7 @@ TEST_F(UiAutomationAnnouncements, ARefusalBoxSendsItsText)
     });
     closer.start(50);
     use("auto");
+    EXPECT_TRUE(waitForBoxesToClose());
     EXPECT_TRUE(closed) << "no box opened";
     ASSERT_FALSE(told().empty());
     EXPECT_EQ(told().back().sentence, TForm1::kSinAgua);

@@ -11,6 +11,7 @@
 #include "ForeignDestruction.h"
 #include "Form.h"
 #include "MemoryLimit.h"
+#include "ModalBox.h"
 #include "FormBuilder.h"
 #include "FormError.h"
 #include "PageAccessibility.h"
@@ -41,6 +42,24 @@ QByteArray programOf(int argc, char** argv, const QByteArray& named)
         return named;
     const QByteArray path(argv[0]);
     return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// Whether an error is shown in a box as well as printed: not before the
+// windowing system is up, nor on a platform with no screen to show it on.
+bool boxesCanShow(bool windowingSystemUp)
+{
+    return windowingSystemUp && QGuiApplication::primaryScreen() && QGuiApplication::platformName() != "offscreen"
+        && QGuiApplication::platformName() != "minimal";
+}
+
+QMessageBox* errorBox(const QString& message)
+{
+    return new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), message, QMessageBox::Ok);
+}
+
+void printError(const QString& message)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(message));
 }
 
 } // namespace
@@ -172,12 +191,12 @@ bool Application::adopt(std::unique_ptr<Form> form)
     try {
         build(*form);
     } catch (const FormError& error) {
-        reportError(QString::fromStdString(error.what()));
+        reportStartFailure(QString::fromStdString(error.what()));
         return false;
     } catch (const std::exception& error) {
         // Out of memory, say: the same clear end as a malformed form, not an abort.
-        reportError(QString("The window class %1 could not be built: %2.")
-                        .arg(form->className(), QString::fromUtf8(error.what())));
+        reportStartFailure(QString("The window class %1 could not be built: %2.")
+                               .arg(form->className(), QString::fromUtf8(error.what())));
         return false;
     }
     if (!m_mainForm) {
@@ -212,11 +231,18 @@ int Application::run()
 
 void Application::reportError(const QString& message) const
 {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(message));
-    if (m_app && QGuiApplication::primaryScreen() && QGuiApplication::platformName() != "offscreen"
-        && QGuiApplication::platformName() != "minimal") {
-        QMessageBox::critical(nullptr, QCoreApplication::applicationName(), message);
-    }
+    printError(message);
+    if (boxesCanShow(m_app != nullptr))
+        openModalBox(errorBox(message));
+}
+
+void Application::reportStartFailure(const QString& message) const
+{
+    printError(message);
+    // The program has nothing else to do: its one event loop runs for the
+    // box, and ends when the box is dismissed.
+    if (boxesCanShow(m_app != nullptr))
+        endAfterModalBox(errorBox(message), kStartFailed);
 }
 
 } // namespace toolkit

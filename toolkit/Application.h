@@ -99,9 +99,14 @@ public:
     // The exit code of a program that could not start.
     static constexpr int kStartFailed = 1;
 
+    // Prints the error and, on a screen, opens the error box without
+    // waiting for it: the windows take no input until it is dismissed.
     void reportError(const QString& message) const;
 
 private:
+    // Prints why the program cannot start and, on a screen, shows the box
+    // and processes events until it is dismissed.
+    void reportStartFailure(const QString& message) const;
     bool adopt(std::unique_ptr<Form> form);
     void setIconFromResource();
     static bool onRealScreen();

@@ -5,6 +5,7 @@
 #include "HandlerCall.h"
 
 #include "BoxOnScreen.h"
+#include "ModalBox.h"
 #include "UserTexts.h"
 
 #include <QApplication>
@@ -21,20 +22,22 @@ void reportEscaped(const QString& what)
 {
     std::fprintf(stderr, "%s: an event handler failed: %s\n", qPrintable(QCoreApplication::applicationName()),
                  qPrintable(what));
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                    userTexts().escapedError.arg(what),
-                    QMessageBox::Ok | QMessageBox::Abort, QApplication::activeWindow());
-    box.setObjectName("EscapedError");
-    keepBoxOnScreen(box, QApplication::activeWindow());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
+    QWidget* owner = QApplication::activeWindow();
+    auto* box = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(),
+                                userTexts().escapedError.arg(what), QMessageBox::Ok | QMessageBox::Abort, owner);
+    box->setObjectName("EscapedError");
+    keepBoxOnScreen(*box, owner);
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setEscapeButton(QMessageBox::Ok);
     if (!userTexts().goOnButton.isEmpty())
-        box.button(QMessageBox::Ok)->setText(userTexts().goOnButton);
+        box->button(QMessageBox::Ok)->setText(userTexts().goOnButton);
     if (!userTexts().abortButton.isEmpty())
-        box.button(QMessageBox::Abort)->setText(userTexts().abortButton);
-    if (box.exec() == QMessageBox::Abort)
-        QCoreApplication::exit(kAbortedStatus);
+        box->button(QMessageBox::Abort)->setText(userTexts().abortButton);
+    QAbstractButton* abort = box->button(QMessageBox::Abort);
+    openModalBox(box, [abort](QAbstractButton* chosen) {
+        if (chosen == abort)
+            QCoreApplication::exit(kAbortedStatus);
+    });
 }
 
 } // namespace

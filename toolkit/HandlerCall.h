@@ -14,8 +14,9 @@ inline constexpr int kAbortedStatus = 3;
 
 // Runs an event handler. An error that escapes it goes no further (never
 // through the event loop): the handler is abandoned and the standard error
-// box says what went wrong; OK goes on with whatever the handler had changed
-// so far, Abort ends the program with kAbortedStatus.
+// box opens, saying what went wrong, and blocks the windows until it is
+// answered (callHandler returns at once); OK goes on with whatever the
+// handler had changed so far, Abort ends the program with kAbortedStatus.
 void callHandler(const Handler& handler, Sender& sender);
 
 } // namespace toolkit

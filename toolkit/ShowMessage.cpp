@@ -5,6 +5,7 @@
 #include "ShowMessage.h"
 
 #include "BoxOnScreen.h"
+#include "ModalBox.h"
 #include "UiAutomationNotice.h"
 
 #include <QAccessible>
@@ -63,16 +64,15 @@ void ShowMessage(const QString& text)
         return;
     }
     QWidget* owner = g_owner ? g_owner.data() : QApplication::activeWindow();
-    CenteredMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
-                           QMessageBox::Ok, owner);
-    box.setObjectName("ShowMessage");
-    keepBoxOnScreen(box, owner);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain button: the style would add a stock picture
+    auto* box = new CenteredMessageBox(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
+                                       QMessageBox::Ok, owner);
+    box->setObjectName("ShowMessage");
+    keepBoxOnScreen(*box, owner);
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setEscapeButton(QMessageBox::Ok);
+    box->button(QMessageBox::Ok)->setIcon(QIcon());  // a plain button: the style would add a stock picture
     // Closing, it unblocks the windows it blocked, which then learn where the pointer is.
-    box.exec();
+    openModalBox(box);
 }
 
 } // namespace toolkit

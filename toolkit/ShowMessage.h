@@ -13,8 +13,10 @@ namespace toolkit {
 
 // A modal box with the text, no icon and one default OK button (Escape and
 // the close box dismiss it too), captioned with the application's title and
-// centred on the screen. Returns when it is dismissed; meanwhile the other
-// windows take no input.
+// centred on the screen. Returns at once, the box open: until it is
+// dismissed the other windows take no input, so a handler that shows it as
+// its last step sees nothing else happen in its window meanwhile. A box
+// asked for while another is open follows it (ModalBox.h).
 void ShowMessage(const QString& text);
 
 // Where messages go instead of a box, for programs that render a window with
