@@ -7,14 +7,31 @@
 #include "UserTexts.h"
 
 #include <QDirIterator>
+#include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <cstdio>
+#include <utility>
 
 namespace toolkit {
 
 namespace {
+
+// A face of a wider family (DejaVu Sans Condensed) is filed by FreeType under
+// its typographic family ("DejaVu Sans") with its width as the style
+// ("Condensed"), where fontconfig and Windows also know it by its full name:
+// the full name is made to find it too, so that the layouts' names draw the
+// face they were measured with everywhere.
+void answerToFullNames(const QString& family)
+{
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const QString fullName = family + QLatin1Char(' ') + style;
+        if (QFontDatabase::hasFamily(fullName) || QFont::substitutes(fullName).contains(family))
+            continue;
+        QFont::insertSubstitution(fullName, family);
+    }
+}
 
 // The families of the faces registered, in the order of their files.
 QStringList registerFolder(const QString& folder)
@@ -30,6 +47,8 @@ QStringList registerFolder(const QString& folder)
         else
             families += QFontDatabase::applicationFontFamilies(id);
     }
+    for (const QString& family : std::as_const(families))
+        answerToFullNames(family);
     return families;
 }
 
