@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <cstdio>
 #include <utility>
 
@@ -23,13 +24,22 @@ namespace {
 // ("Condensed"), where fontconfig and Windows also know it by its full name:
 // the full name is made to find it too, so that the layouts' names draw the
 // face they were measured with everywhere.
+// The style is asked for with it: where the family also has a face of normal
+// width (the browser's own DejaVu Sans), the name alone would find that one.
+QHash<QString, QString>& stylesByFullName()
+{
+    static QHash<QString, QString> styles;
+    return styles;
+}
+
 void answerToFullNames(const QString& family)
 {
     for (const QString& style : QFontDatabase::styles(family)) {
         const QString fullName = family + QLatin1Char(' ') + style;
-        if (QFontDatabase::hasFamily(fullName) || QFont::substitutes(fullName).contains(family))
+        if (stylesByFullName().contains(fullName) || QFontDatabase::hasFamily(fullName))
             continue;
         QFont::insertSubstitution(fullName, family);
+        stylesByFullName().insert(fullName, style);
     }
 }
 
@@ -53,6 +63,11 @@ QStringList registerFolder(const QString& folder)
 }
 
 } // namespace
+
+QString carriedStyleOf(const QString& fullName)
+{
+    return stylesByFullName().value(fullName);
+}
 
 void registerEmbeddedFonts()
 {
