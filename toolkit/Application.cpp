@@ -36,9 +36,11 @@ namespace toolkit {
 
 namespace {
 
+// The program's name: the one it gives itself, or else its file's name. A
+// browser's runtime makes up a file name ("this.program").
 QByteArray programOf(int argc, char** argv, const QByteArray& named)
 {
-    if (argc < 1 || !argv || !argv[0])
+    if (!named.isEmpty() || argc < 1 || !argv || !argv[0])
         return named;
     const QByteArray path(argv[0]);
     return path.mid(path.lastIndexOf('/') + 1);
@@ -74,6 +76,10 @@ Application::Application(int& argc, char** argv, const StartOptions& options)
     , m_userTexts(options.userTexts)
 {
     StartTimeline::mark("application object");
+    // The name the boxes are captioned with and what is printed starts with,
+    // the same on every platform.
+    if (!options.programName.isEmpty())
+        QCoreApplication::setApplicationName(QString::fromUtf8(options.programName));
     if (m_userTexts)
         setUserTexts(m_userTexts());
     endClearlyWithoutMemory(m_program);

@@ -38,8 +38,8 @@ struct StartOptions {
     QByteArray defaultPlatform;
     // The desktop entry the windows belong to (the app id on Wayland).
     QString desktopFileName;
-    // The program's name in what is printed before the application object
-    // exists, when the command line gives none.
+    // The program's name: its message boxes' caption, and what it prints
+    // starts with. Empty: the name of the file it was started from.
     QByteArray programName;
     // The catalogues the program speaks in, chosen by the system's languages
     // once the windowing system is up; no source language: none installed.

@@ -7,14 +7,41 @@
 #include "UserTexts.h"
 
 #include <QDirIterator>
+#include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <cstdio>
+#include <utility>
 
 namespace toolkit {
 
 namespace {
+
+// A face of a wider family (DejaVu Sans Condensed) is filed by FreeType under
+// its typographic family ("DejaVu Sans") with its width as the style
+// ("Condensed"), where fontconfig and Windows also know it by its full name:
+// the full name is made to find it too, so that the layouts' names draw the
+// face they were measured with everywhere.
+// The style is asked for with it: where the family also has a face of normal
+// width (the browser's own DejaVu Sans), the name alone would find that one.
+QHash<QString, QString>& stylesByFullName()
+{
+    static QHash<QString, QString> styles;
+    return styles;
+}
+
+void answerToFullNames(const QString& family)
+{
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const QString fullName = family + QLatin1Char(' ') + style;
+        if (stylesByFullName().contains(fullName) || QFontDatabase::hasFamily(fullName))
+            continue;
+        QFont::insertSubstitution(fullName, family);
+        stylesByFullName().insert(fullName, style);
+    }
+}
 
 // The families of the faces registered, in the order of their files.
 QStringList registerFolder(const QString& folder)
@@ -30,10 +57,17 @@ QStringList registerFolder(const QString& folder)
         else
             families += QFontDatabase::applicationFontFamilies(id);
     }
+    for (const QString& family : std::as_const(families))
+        answerToFullNames(family);
     return families;
 }
 
 } // namespace
+
+QString carriedStyleOf(const QString& fullName)
+{
+    return stylesByFullName().value(fullName);
+}
 
 void registerEmbeddedFonts()
 {

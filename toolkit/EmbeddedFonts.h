@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <QString>
+
 namespace toolkit {
 
 // Registers the font files compiled into the program (the resource folder
@@ -13,6 +15,12 @@ namespace toolkit {
 // Call once the application object exists; a face that fails to register is
 // reported on standard error and its text falls back to a system face.
 void registerEmbeddedFonts();
+
+// The style of the registered face a full name stands for, where the font
+// database files it under a shorter family (FreeType files DejaVu Sans
+// Condensed as "DejaVu Sans" in the style "Condensed"); empty where the
+// name is a family of its own. Ask for the name in that style.
+QString carriedStyleOf(const QString& fullName);
 
 // Where the system offers no font at all (fontconfig finds none), registers
 // the layout's faces, which a build that does not always draw with carried

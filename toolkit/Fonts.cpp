@@ -71,6 +71,9 @@ QFont faceAt(const QString& face, int pixelSize)
     font.setHintingPreference(QFont::PreferNoHinting);
 #endif
 #ifdef GOTARIO_CARRIED_FONTS
+    const QString style = carriedStyleOf(face);
+    if (!style.isEmpty())
+        font.setStyleName(style);
     // Signs the face lacks (the title's arrow) come from the condensed face
     // the program carries, not from whichever symbol font the system has.
     font.setFamilies({face, kCondensedFace});

@@ -267,3 +267,50 @@ def ax_press(browser, node):
     remote = browser.command("DOM.resolveNode", backendNodeId=node["backendDOMNodeId"])["object"]
     browser.command("Runtime.callFunctionOn", objectId=remote["objectId"],
                     functionDeclaration="function () { this.click(); }")
+
+def set_offline(browser, offline):
+    """Cuts the page's network off (or gives it back), as a pupil's tablet
+    out of its school's wireless is."""
+    browser.command("Network.enable")
+    browser.command("Network.emulateNetworkConditions", offline=offline, latency=0,
+                    downloadThroughput=-1, uploadThroughput=-1)
+
+
+def throttle(browser, bytes_per_second, latency_ms=0):
+    """Slows the page's downloads to bytes_per_second (after latency_ms)."""
+    browser.command("Network.enable")
+    browser.command("Network.emulateNetworkConditions", offline=False, latency=latency_ms,
+                    downloadThroughput=bytes_per_second, uploadThroughput=-1)
+
+
+# The window's client area: the largest canvas Qt puts in the screen element
+# (or in its shadow root); its place in the page, [x, y, width, height], where
+# the form is drawn; null while there is none.
+WINDOW_CANVAS = (
+    "(() => { const s = document.querySelector('#screen'); if (!s || s.style.display !== 'block')"
+    " return null; const host = [...s.querySelectorAll('*')].find(e => e.shadowRoot);"
+    " const all = [...(host ? host.shadowRoot : s).querySelectorAll('canvas')];"
+    " if (!all.length) return null; const r = all.map(c => c.getBoundingClientRect())"
+    " .sort((a, b) => b.width * b.height - a.width * a.height)[0];"
+    " return r.width > 0 ? [r.x, r.y, r.width, r.height] : null; })()")
+
+
+def window_box(browser, timeout=60):
+    """Waits for the program's window; returns its box in the page, or None."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        box = browser.evaluate(WINDOW_CANVAS)
+        if box:
+            return box
+        time.sleep(0.05)
+    return None
+
+
+def page_texts(browser):
+    """Every text the page shows, its shadow roots' (where Qt draws its
+    windows' title bars) included, one entry an element."""
+    return browser.evaluate(
+        "(() => { const texts = []; const walk = root => { for (const e of root.querySelectorAll('*')) {"
+        " if (e.shadowRoot) walk(e.shadowRoot); const own = [...e.childNodes].filter(n => n.nodeType === 3)"
+        " .map(n => n.textContent.trim()).join(' ').trim(); if (own && e.getClientRects().length) texts.push(own); } };"
+        " walk(document); return texts; })()")
