@@ -247,22 +247,22 @@ build_program() {
     # on to wasm-opt), as Qt is: a first visit downloads all of it, and the
     # time it takes is the network's, not the code's.
     # GOTARIO_WEB_PROGRAM_OPTIONS adds options of the program's own configure
-    # (say -DGOTARIO_WEB_ASYNCIFY=OFF) to try them.
+    # (say -DGOTARIO_CARRIED_FONTS=OFF) to try them.
     local options
     read -r -a options <<<"${GOTARIO_WEB_PROGRAM_OPTIONS:-}"
     EMSDK=$cache/emsdk "$qt/bin/qt-cmake" -S "$checkout" -B "$wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DGOTARIO_TESTS=OFF -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG" \
+        -DGOTARIO_WEB_PAGE_DIR="$out" \
         "${options[@]}" \
         -DGOTARIO_HOST_PICTURE_ENCODER="$host/tools/picture-encoder" \
         -DZLIB_INCLUDE_DIR="$zlib/include" -DZLIB_LIBRARY="$zlib/lib/libz.a" \
         -DPNG_PNG_INCLUDE_DIR="$libpng/include" -DPNG_LIBRARY="$libpng/lib/libpng16.a" \
         -DJPEG_INCLUDE_DIR="$libjpeg/include" -DJPEG_LIBRARY="$libjpeg/lib/libjpeg.a" >/dev/null
     "${low[@]}" cmake --build "$wasm" --target gotario -j"$jobs"
-    mkdir -p "$out"
+    # The program's build gathers its page, the program and Qt's loader in
+    # $out (GOTARIO_WEB_PAGE_DIR); Qt's logo was copied there by older builds.
+    rm -f "$out/qtlogo.svg"
     local file name
-    for file in gotario.html gotario.js gotario.wasm qtloader.js qtlogo.svg; do
-        cmp -s "$wasm/app/$file" "$out/$file" || cp "$wasm/app/$file" "$out/"
-    done
     # Compressed anew only when the file changed: brotli's best takes a minute
     # on the program. GOTARIO_WEB_COMPRESS=0 leaves the copies out while
     # developing (a server then sends the files as they are).
