@@ -7,6 +7,7 @@ DevTools protocol: one page, its commands answered in order, its events kept
 for whoever waits for them."""
 
 import base64
+import email.utils
 import functools
 import http.server
 import json
@@ -145,11 +146,27 @@ class CompressedHandler(QuietHandler):
                     f = open(path + suffix, "rb")
                 except OSError:
                     break
+                # A copy asked for again with the date of the one the browser
+                # keeps is answered "not modified", as a web server does.
+                modified = int(os.path.getmtime(path))
+                since = self.headers.get("If-Modified-Since")
+                if since:
+                    try:
+                        unchanged = email.utils.parsedate_to_datetime(since).timestamp() >= modified
+                    except (TypeError, ValueError):
+                        unchanged = False
+                    if unchanged:
+                        f.close()
+                        self.server.encodings["not modified"] = self.server.encodings.get("not modified", 0) + 1
+                        self.send_response(304)
+                        self.end_headers()
+                        return None
                 self.server.encodings[encoding] = self.server.encodings.get(encoding, 0) + 1
                 self.send_response(200)
                 self.send_header("Content-Type", self.guess_type(path))
                 self.send_header("Content-Encoding", encoding)
                 self.send_header("Content-Length", str(os.fstat(f.fileno()).st_size))
+                self.send_header("Last-Modified", self.date_time_string(modified))
                 self.send_header("Vary", "Accept-Encoding")
                 self.end_headers()
                 return f
