@@ -98,9 +98,7 @@ def main():
         browser.command("Emulation.setDeviceMetricsOverride", width=int(size[0]), height=int(size[1]),
                         deviceScaleFactor=1, mobile=False)
         browser.command("Page.navigate", url=f"{address}/gotario.html")
-        deadline = time.monotonic() + 60
-        while not (box := browser.evaluate(devtools.WINDOW_BOX)) and time.monotonic() < deadline:
-            time.sleep(0.05)
+        box = devtools.window_box(browser)
         if not box:
             browser.screenshot(path("no-window.png"))
             print("FAIL - the program shows no window within 60 s (see no-window.png)")

@@ -303,20 +303,11 @@ def throttle(browser, bytes_per_second, latency_ms=0):
 # The window's client area: the largest canvas Qt puts in the screen element
 # (or in its shadow root); its place in the page, [x, y, width, height], where
 # the form is drawn; null while there is none.
-WINDOW_CANVAS = (
-    "(() => { const s = document.querySelector('#screen'); if (!s || s.style.display !== 'block')"
-    " return null; const host = [...s.querySelectorAll('*')].find(e => e.shadowRoot);"
-    " const all = [...(host ? host.shadowRoot : s).querySelectorAll('canvas')];"
-    " if (!all.length) return null; const r = all.map(c => c.getBoundingClientRect())"
-    " .sort((a, b) => b.width * b.height - a.width * a.height)[0];"
-    " return r.width > 0 ? [r.x, r.y, r.width, r.height] : null; })()")
-
-
 def window_box(browser, timeout=60):
     """Waits for the program's window; returns its box in the page, or None."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        box = browser.evaluate(WINDOW_CANVAS)
+        box = browser.evaluate(WINDOW_BOX)
         if box:
             return box
         time.sleep(0.05)

@@ -18,7 +18,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
-from shower_test import different_pixels, hotspot  # noqa: E402
+from shower_test import hotspot  # noqa: E402
 
 # Glyphs are rasterised by another FreeType in the browser; at scale 1 the
 # glyphs' edges are most of their pixels, so the frames are compared where
@@ -125,7 +125,7 @@ def check_loading(browser, address, width, height, path):
     seen = []
     shot = False
     deadline = time.monotonic() + 90
-    while time.monotonic() < deadline and not browser.evaluate(devtools.WINDOW_CANVAS):
+    while time.monotonic() < deadline and not browser.evaluate(devtools.WINDOW_BOX):
         now = browser.evaluate(state)
         if now and now[0]:
             seen.append(now)
@@ -140,7 +140,7 @@ def check_loading(browser, address, width, height, path):
                        f"({', '.join(str(int(s[1])) for s in midway[:3])}... of {len(seen)} looks)")
     time.sleep(0.5)
     gone = browser.evaluate(state)
-    failures += report(gone is not None and not gone[0] and browser.evaluate(devtools.WINDOW_CANVAS) is not None,
+    failures += report(gone is not None and not gone[0] and browser.evaluate(devtools.WINDOW_BOX) is not None,
                        "once the program runs, the bar is gone and the window is there")
     return failures
 
@@ -194,7 +194,7 @@ def check_refit(browser, width, height, path):
     box = None
     while time.monotonic() < deadline:
         time.sleep(0.3)
-        box = browser.evaluate(devtools.WINDOW_CANVAS)
+        box = browser.evaluate(devtools.WINDOW_BOX)
         if box and box[0] >= 0 and box[1] >= 0 and box[0] + box[2] <= small[0] and box[1] + box[3] <= small[1]:
             break
     browser.screenshot(path("page-small.png"))

@@ -77,17 +77,7 @@ def main():
         browser.command("Emulation.setDeviceMetricsOverride", width=width, height=height,
                         deviceScaleFactor=SCALE, mobile=False)
         browser.command("Page.navigate", url=f"{address}/gotario.html")
-        # The window's client area is the largest canvas Qt puts in the
-        # screen element; its place in the page is where the form is drawn.
-        canvas = ("(() => { const s = document.querySelector('#screen'); if (!s || s.style.display !== 'block')"
-                  " return null; const host = [...s.querySelectorAll('*')].find(e => e.shadowRoot);"
-                  " const all = [...(host ? host.shadowRoot : s).querySelectorAll('canvas')];"
-                  " if (!all.length) return null; const r = all.map(c => c.getBoundingClientRect())"
-                  " .sort((a, b) => b.width * b.height - a.width * a.height)[0];"
-                  " return r.width > 0 ? [r.x, r.y, r.width, r.height] : null; })()")
-        deadline = time.monotonic() + 60
-        while not (box := browser.evaluate(canvas)) and time.monotonic() < deadline:
-            time.sleep(0.05)
+        box = devtools.window_box(browser)
         if not box:
             browser.screenshot(path("no-window.png"))
             print("FAIL - the program shows no window within 60 s (see no-window.png)")

@@ -58,15 +58,7 @@ def main():
                         deviceScaleFactor=SCALE, mobile=False)
         browser.enable_touch()
         browser.command("Page.navigate", url=f"{address}/gotario.html")
-        canvas = ("(() => { const s = document.querySelector('#screen'); if (!s || s.style.display !== 'block')"
-                  " return null; const host = [...s.querySelectorAll('*')].find(e => e.shadowRoot);"
-                  " const all = [...(host ? host.shadowRoot : s).querySelectorAll('canvas')];"
-                  " if (!all.length) return null; const r = all.map(c => c.getBoundingClientRect())"
-                  " .sort((a, b) => b.width * b.height - a.width * a.height)[0];"
-                  " return r.width > 0 ? [r.x, r.y, r.width, r.height] : null; })()")
-        deadline = time.monotonic() + 60
-        while not (box := browser.evaluate(canvas)) and time.monotonic() < deadline:
-            time.sleep(0.05)
+        box = devtools.window_box(browser)
         if not box:
             browser.screenshot(path("no-window.png"))
             print("FAIL - the program shows no window within 60 s (see no-window.png)")
