@@ -8,6 +8,11 @@
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
+// Qt has no public way to tell its platform that a screen reader listens:
+// QAccessible::setActive only tells the activation observers, while
+// QAccessible::isActive, which decides whether any change is passed on, reads
+// the platform's own flag. That flag is set on the platform's accessibility,
+// which only Qt's private application header reaches.
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
