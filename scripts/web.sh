@@ -303,6 +303,8 @@ run_tests() {
     scripts/install-deps.sh build web
     cmake -S "$checkout" -B "$render" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGOTARIO_TESTS=OFF >/dev/null
     "${low[@]}" cmake --build "$render" --target gotario-render -j"$jobs"
+    # A test that imports another leaves no compiled copy in the checkout.
+    export PYTHONDONTWRITEBYTECODE=1
     for test in tests/web/*_test.py; do
         name=$(basename "$test" .py)
         say "$name"
