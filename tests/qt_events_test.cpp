@@ -195,13 +195,19 @@ TEST_F(WindowTest, F11HeldTogglesFullScreenOnce)
 {
     form->activateWindow();
     QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
-    holdKey(focused, Qt::Key_F11, 5);
+    // Each hold is checked once the window has had its answer: a repeat
+    // taken for a press would be a toggle waiting for that answer, made after it.
+    const auto holdAndSettle = [focused](Qt::Key key, int repeats) {
+        holdKey(focused, key, repeats);
+        QTest::qWait(200);
+    };
+    holdAndSettle(Qt::Key_F11, 5);
     EXPECT_TRUE(form->isFullScreen());
-    holdKey(focused, Qt::Key_F11, 5);
+    holdAndSettle(Qt::Key_F11, 5);
     EXPECT_FALSE(form->isFullScreen());
-    holdKey(focused, Qt::Key_F11, 1);
+    holdAndSettle(Qt::Key_F11, 1);
     ASSERT_TRUE(form->isFullScreen());
-    holdKey(focused, Qt::Key_Escape, 4);
+    holdAndSettle(Qt::Key_Escape, 4);
     EXPECT_FALSE(form->isFullScreen());
 }
 
