@@ -83,6 +83,28 @@ TEST_F(WindowTest, HoveringAHotspotShowsItsRedPromptAndLeavingHidesIt)
     EXPECT_EQ(countRed(driver->render(), hotspot, ratio()), 0);
 }
 
+// A hidden hotspot's caption is spaces of the icon font's width, 7 pixels at
+// 24, one em high: each covers the rectangle it was laid out to cover, before
+// any prompt has shown in it (its face not yet loaded) and again once a prompt
+// has shown and gone.
+TEST_F(WindowTest, HiddenHotspotsCoverTheirDesignedRectangles)
+{
+    const std::pair<const char*, QRect> hotspots[] = {
+        {"lblUsarDucha", {456, 432, 77, 24}},      {"lblUsarInodoro", {552, 480, 77, 24}},
+        {"lblRegarArbol", {69, 416, 189, 24}},     {"lblUsarLavarropas", {360, 280, 112, 24}},
+        {"lblUsarLavamanos", {392, 424, 77, 24}},  {"lblLavarAuto", {872, 464, 231, 24}},
+        {"lblUsarAguaCocina", {472, 240, 105, 24}}};
+    for (const auto& [name, rect] : hotspots)
+        EXPECT_EQ(label(name).bounds(), rect) << name;
+    for (const auto& [name, rect] : hotspots) {
+        driver->moveTo(rect.center());
+        EXPECT_FALSE(caption(name).trimmed().isEmpty()) << name;
+        EXPECT_EQ(label(name).bounds().height(), 24) << name;
+        driver->moveTo({1000, 300});
+        EXPECT_EQ(label(name).bounds(), rect) << name;
+    }
+}
+
 TEST_F(WindowTest, TheTreeGetsItsWholeWidthBackAfterTheFirstHover)
 {
     const QRect first = label("lblRegarArbol").bounds();

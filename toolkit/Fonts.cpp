@@ -135,15 +135,17 @@ namespace {
 TextMeasure measureOnce(const FontStyle& style)
 {
     const QFont font = fontFor(style);
-    TextMeasure measure{QFontMetrics(font).height(), 0};
-    if (font.family() == style.name || !substitutes().contains(style.name))
-        return measure;
-    const Substitute& substitute = substitutes()[style.name];
+    const bool substituted = font.family() != style.name && substitutes().contains(style.name);
+    const Substitute substitute = substituted ? substitutes()[style.name] : Substitute{};
     const int pixels = pixelSizeOf(style);
-    if (substitute.lineEms > 0)
-        measure.lineHeight = static_cast<int>(std::lround(substitute.lineEms * pixels));
+    // The face's own line is asked for only where the style does not fix it:
+    // measuring loads the face's engine, which the invisible labels of spaces
+    // never need.
+    TextMeasure measure;
+    measure.lineHeight = substitute.lineEms > 0 ? static_cast<int>(std::lround(substitute.lineEms * pixels))
+                                                : QFontMetrics(font).height();
     if (substitute.spaceEms > 0)
-        measure.extraPerSpace = substitute.spaceEms * pixels - QFontMetricsF(font).horizontalAdvance(' ');
+        measure.spaceWidth = substitute.spaceEms * pixels;
     return measure;
 }
 

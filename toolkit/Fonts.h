@@ -17,12 +17,14 @@ namespace toolkit {
 // fontconfig's matching.
 QFont fontFor(const FontStyle& style);
 
-// How text in that style measures: the height of its line, and what each
-// space adds to the font's own advance. A substitute measures as the face it
-// stands for where the two differ; what is drawn is the substitute's own.
+// How text in that style measures: the height of its line, and the width of
+// a space where the style fixes it (0: the font's own advance). A substitute
+// measures as the face it stands for where the two differ; what is drawn is
+// the substitute's own. Where both are fixed, a caption of spaces is measured
+// without the face being loaded at all.
 struct TextMeasure {
     int lineHeight = 0;
-    qreal extraPerSpace = 0;
+    qreal spaceWidth = 0;
 };
 TextMeasure measureFor(const FontStyle& style);
 

@@ -38,14 +38,37 @@ std::unique_ptr<Component> Label::fromDescription(const ComponentSource& source)
     return label;
 }
 
+namespace {
+
+bool onlySpaces(const QString& caption)
+{
+    return std::all_of(caption.cbegin(), caption.cend(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
+} // namespace
+
 QRect Label::extentOf(const QString& caption) const
 {
-    const qreal width = QFontMetricsF(m_font).horizontalAdvance(caption) + caption.count(' ') * m_measure.extraPerSpace;
+    const qsizetype spaces = caption.count(' ');
+    qreal width = 0;
+    if (m_measure.spaceWidth <= 0) {
+        width = QFontMetricsF(m_font).horizontalAdvance(caption);
+    } else if (spaces == caption.size()) {
+        // The style fixes the width of a space: a caption of spaces (a hidden
+        // label) is measured without loading its face.
+        width = static_cast<qreal>(spaces) * m_measure.spaceWidth;
+    } else {
+        const QFontMetricsF metrics(m_font);
+        width = metrics.horizontalAdvance(caption) + spaces * (m_measure.spaceWidth - metrics.horizontalAdvance(' '));
+    }
     return QRect(bounds().topLeft(), QSize(qRound(width), m_measure.lineHeight));
 }
 
 QRect Label::inkBounds() const
 {
+    // Spaces draw nothing: they cover no more than their extent.
+    if (onlySpaces(m_caption))
+        return bounds();
     return QRect(bounds().topLeft(), QSize(bounds().width(), std::max(m_measure.lineHeight, QFontMetrics(m_font).height())));
 }
 
@@ -71,6 +94,9 @@ QRect Label::hitBounds() const
 
 void Label::paint(QPainter& painter) const
 {
+    // Nothing of a caption of spaces shows; laying it out would load the face.
+    if (onlySpaces(m_caption))
+        return;
     painter.setFont(m_font);
     painter.setPen(m_color);
     painter.drawText(QPoint(bounds().left(), bounds().top() + QFontMetrics(m_font).ascent()), m_caption);
