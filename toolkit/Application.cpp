@@ -30,6 +30,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QStyleHints>
 #include <cstdio>
 
 namespace toolkit {
@@ -151,6 +152,13 @@ void Application::initialize()
     StartTimeline::mark("style, palette and font set");
 }
 
+bool Application::everyWindowFullScreen()
+{
+    // The browser's platform: its windows fill the page, and only its boxes
+    // have a title bar.
+    return QGuiApplication::styleHints()->showIsFullScreen();
+}
+
 bool Application::onRealScreen()
 {
     // The offscreen platform's screen is a pretence of 800 x 600.
@@ -179,7 +187,8 @@ void Application::build(Form& form)
         return;
     // The one place the zoom is decided: from where and how large the
     // description lays the window out, and the screen there.
-    form.placement().decide(description->position, description->clientSize, m_askedZoom, onRealScreen());
+    form.placement().decide(description->position, description->clientSize, m_askedZoom, onRealScreen(),
+                            everyWindowFullScreen());
     // The main form's pictures decode for the ratio the window draws at,
     // from the same description, while its components are made (libjpeg
     // reads the environment: not before the platform has settled it).

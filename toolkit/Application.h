@@ -109,6 +109,7 @@ private:
     void reportStartFailure(const QString& message) const;
     bool adopt(std::unique_ptr<Form> form);
     void setIconFromResource();
+    static bool everyWindowFullScreen();
     static bool onRealScreen();
 
     int& m_argc;
