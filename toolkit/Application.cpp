@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QStyleHints>
+#include <functional>
 #include <cstdio>
 
 namespace toolkit {
@@ -60,6 +61,40 @@ QMessageBox* errorBox(const QString& message)
     return new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), message, QMessageBox::Ok);
 }
 
+// Runs `then` once, in its own turn of the event loop after the window's
+// first paint, so that the frame reaches the screen first.
+void afterFirstPaint(QWidget& window, std::function<void()> then)
+{
+    class FirstPaint : public QObject {
+    public:
+        FirstPaint(QWidget& window, std::function<void()> then) : QObject(&window), m_then(std::move(then))
+        {
+            window.installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        const std::function<void()> then = std::move(m_then);
+                        deleteLater();
+                        then();
+                    },
+                    Qt::QueuedConnection);
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> m_then;
+    };
+    new FirstPaint(window, std::move(then));
+}
+
 void printError(const QString& message)
 {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(message));
@@ -76,6 +111,11 @@ Application::Application(int& argc, char** argv, const StartOptions& options)
     , m_translations(options.translations)
     , m_userTexts(options.userTexts)
 {
+    // GOTARIO_TIMELINE set: the start-up's marks are printed to standard
+    // error once the first frame is painted (in the browser, to its console).
+    m_printTimeline = qEnvironmentVariableIsSet("GOTARIO_TIMELINE") && !StartTimeline::running();
+    if (m_printTimeline)
+        StartTimeline::start();
     StartTimeline::mark("application object");
     // The name the boxes are captioned with and what is printed starts with,
     // the same on every platform.
@@ -226,6 +266,12 @@ void Application::showMainForm()
     if (!m_mainForm)
         return;
     m_mainForm->placement().place();
+    if (m_printTimeline) {
+        afterFirstPaint(*m_mainForm, [] {
+            StartTimeline::mark("first frame painted");
+            StartTimeline::print(stderr);
+        });
+    }
     // Every title bar shows the icon from the window's first frame on.
     setIconFromResource();
     m_mainForm->show();
