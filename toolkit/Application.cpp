@@ -272,8 +272,13 @@ void Application::showMainForm()
             StartTimeline::print(stderr);
         });
     }
-    // Every title bar shows the icon from the window's first frame on.
-    setIconFromResource();
+    // Every title bar shows the icon from the window's first frame on. A
+    // window full screen has no title bar: there the icon is decoded once
+    // the first frame is on the screen, before any box can open.
+    if (everyWindowFullScreen())
+        afterFirstPaint(*m_mainForm, [this] { setIconFromResource(); });
+    else
+        setIconFromResource();
     m_mainForm->show();
 #ifdef Q_OS_WASM
     openPageToScreenReaders(*m_mainForm);
