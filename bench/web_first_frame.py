@@ -13,7 +13,11 @@ local      the first visit served from this machine: the bytes it transfers,
 throttled  the first visit at 10 Mbit/s both ways and 40 ms latency
 offline    a first visit, then the page opened again with the server stopped,
            the network cut and the HTTP cache off: what the service worker
-           keeps is all there is"""
+           keeps is all there is
+timeline   a first visit served from this machine, opened as
+           gotario.html?timeline: the page's steps and the program's own
+           start-up marks (GOTARIO_TIMELINE) as the console has them, each
+           in milliseconds from navigation"""
 
 import json
 import os
@@ -88,6 +92,46 @@ def kept_by_service_worker(browser):
         " return !!(await caches.match('gotario.wasm', { ignoreSearch: true })); })()")
 
 
+def console_lines(browser):
+    """The texts the page has logged to its console, in order; the events are consumed."""
+    lines = []
+    for e in browser.events:
+        if e["method"] == "Runtime.consoleAPICalled":
+            lines.append(" ".join(str(a.get("value", "")) for a in e["params"]["args"]))
+    browser.events.clear()
+    return lines
+
+
+def timeline_marks(browser, address):
+    """The page's and the program's start-up marks, in milliseconds from
+    navigation: the page prints its own from navigation, the program its
+    from its start, which follows the page's "main starts" mark."""
+    browser.command("Runtime.enable")
+    browser.command("Page.navigate", url=f"{address}/gotario.html?timeline")
+    lines = []
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline and not any("first frame painted" in line for line in lines):
+        browser.evaluate("0")  # gathers the events that came meanwhile
+        lines += console_lines(browser)
+        time.sleep(0.05)
+    marks, program_start = [], None
+    for line in lines:
+        parts = line.split(" ms  ", 1)
+        try:
+            at = float(parts[0])
+        except ValueError:
+            continue
+        if len(parts) < 2:
+            continue
+        if parts[1].startswith("page: "):
+            if "main starts" in parts[1]:
+                program_start = at
+            marks.append([round(at, 1), parts[1]])
+        elif program_start is not None:
+            marks.append([round(program_start + at, 1), parts[1]])
+    return marks
+
+
 def main():
     folder, kind = sys.argv[1], sys.argv[2]
     server, address = devtools.serve_compressed(folder)
@@ -98,6 +142,10 @@ def main():
         browser.command("Network.enable")
         browser.command("Emulation.setDeviceMetricsOverride", width=1280, height=720, deviceScaleFactor=1,
                         mobile=False)
+        if kind == "timeline":
+            result["marks"] = timeline_marks(browser, address)
+            print(json.dumps(result))
+            return 0
         if kind == "throttled":
             browser.command("Network.emulateNetworkConditions", offline=False, latency=40,
                             downloadThroughput=10 * MBIT, uploadThroughput=10 * MBIT)

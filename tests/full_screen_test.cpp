@@ -164,4 +164,43 @@ TEST_F(WindowTest, AWindowFittedToItsScreenReturnsToTheSameFitAfterFullScreen)
     EXPECT_EQ(credits.widget().geometry(), fitted.viewport().placed(credits.bounds()));
 }
 
+// A platform that shows every window full screen (the browser's): the window
+// is drawn filling its screen from its first frame, its pictures fitted once,
+// before the show, for that size; out of full screen it has the fit decided
+// for it.
+TEST_F(WindowTest, AWindowThePlatformOpensFullScreenIsDrawnForTheScreenFromItsFirstFrame)
+{
+    TForm1 opened;
+    const double asked = 0.6 / opened.devicePixelRatioF();
+    opened.placement().decide({0, 0}, form->designedSize(), asked, true, true);
+    const QSize screen = opened.screen()->geometry().size();
+    const toolkit::ContentFit fill = toolkit::fillWindow(form->designedSize(), screen);
+    ASSERT_NE(fill.zoom, asked);
+    EXPECT_EQ(opened.zoom(), fill.zoom) << "the pictures would be decoded for a zoom never drawn";
+    opened.create();
+    const int decoded = toolkit::decodedPictureCount();
+    PaintWitness witness(opened);
+    opened.placement().place();
+    // What the platform's show does.
+    opened.showFullScreen();
+    settle();
+    opened.repaint();
+    ASSERT_TRUE(opened.isFullScreen());
+    EXPECT_EQ(opened.size(), screen);
+    EXPECT_EQ(opened.zoom(), fill.zoom);
+    EXPECT_EQ(opened.contentOrigin(), fill.origin);
+    EXPECT_GT(witness.fullScreenPaints, 0) << "the full-screen window was never painted";
+    EXPECT_EQ(toolkit::decodedPictureCount(), decoded) << "the pictures were fitted again on the way to the screen";
+    SceneDriver openedDriver(opened);
+    openedDriver.pressKey(Qt::Key_Escape);
+    settle();
+    opened.repaint();
+    EXPECT_FALSE(opened.isFullScreen());
+    EXPECT_EQ(opened.zoom(), asked);
+    EXPECT_EQ(opened.contentOrigin(), QPoint());
+    EXPECT_EQ(opened.size(), toolkit::zoomedSize(opened.designedSize(), asked));
+    for (const std::string& fault : witness.faults)
+        ADD_FAILURE() << fault;
+}
+
 } // namespace

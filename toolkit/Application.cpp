@@ -30,6 +30,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QStyleHints>
+#include <functional>
 #include <cstdio>
 
 namespace toolkit {
@@ -59,6 +61,40 @@ QMessageBox* errorBox(const QString& message)
     return new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), message, QMessageBox::Ok);
 }
 
+// Runs `then` once, in its own turn of the event loop after the window's
+// first paint, so that the frame reaches the screen first.
+void afterFirstPaint(QWidget& window, std::function<void()> then)
+{
+    class FirstPaint : public QObject {
+    public:
+        FirstPaint(QWidget& window, std::function<void()> then) : QObject(&window), m_then(std::move(then))
+        {
+            window.installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        const std::function<void()> then = std::move(m_then);
+                        deleteLater();
+                        then();
+                    },
+                    Qt::QueuedConnection);
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> m_then;
+    };
+    new FirstPaint(window, std::move(then));
+}
+
 void printError(const QString& message)
 {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(message));
@@ -75,6 +111,11 @@ Application::Application(int& argc, char** argv, const StartOptions& options)
     , m_translations(options.translations)
     , m_userTexts(options.userTexts)
 {
+    // GOTARIO_TIMELINE set: the start-up's marks are printed to standard
+    // error once the first frame is painted (in the browser, to its console).
+    m_printTimeline = qEnvironmentVariableIsSet("GOTARIO_TIMELINE") && !StartTimeline::running();
+    if (m_printTimeline)
+        StartTimeline::start();
     StartTimeline::mark("application object");
     // The name the boxes are captioned with and what is printed starts with,
     // the same on every platform.
@@ -151,6 +192,13 @@ void Application::initialize()
     StartTimeline::mark("style, palette and font set");
 }
 
+bool Application::everyWindowFullScreen()
+{
+    // The browser's platform: its windows fill the page, and only its boxes
+    // have a title bar.
+    return QGuiApplication::styleHints()->showIsFullScreen();
+}
+
 bool Application::onRealScreen()
 {
     // The offscreen platform's screen is a pretence of 800 x 600.
@@ -179,7 +227,8 @@ void Application::build(Form& form)
         return;
     // The one place the zoom is decided: from where and how large the
     // description lays the window out, and the screen there.
-    form.placement().decide(description->position, description->clientSize, m_askedZoom, onRealScreen());
+    form.placement().decide(description->position, description->clientSize, m_askedZoom, onRealScreen(),
+                            everyWindowFullScreen());
     // The main form's pictures decode for the ratio the window draws at,
     // from the same description, while its components are made (libjpeg
     // reads the environment: not before the platform has settled it).
@@ -217,8 +266,19 @@ void Application::showMainForm()
     if (!m_mainForm)
         return;
     m_mainForm->placement().place();
-    // Every title bar shows the icon from the window's first frame on.
-    setIconFromResource();
+    if (m_printTimeline) {
+        afterFirstPaint(*m_mainForm, [] {
+            StartTimeline::mark("first frame painted");
+            StartTimeline::print(stderr);
+        });
+    }
+    // Every title bar shows the icon from the window's first frame on. A
+    // window full screen has no title bar: there the icon is decoded once
+    // the first frame is on the screen, before any box can open.
+    if (everyWindowFullScreen())
+        afterFirstPaint(*m_mainForm, [this] { setIconFromResource(); });
+    else
+        setIconFromResource();
     m_mainForm->show();
 #ifdef Q_OS_WASM
     openPageToScreenReaders(*m_mainForm);

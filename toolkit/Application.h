@@ -109,12 +109,14 @@ private:
     void reportStartFailure(const QString& message) const;
     bool adopt(std::unique_ptr<Form> form);
     void setIconFromResource();
+    static bool everyWindowFullScreen();
     static bool onRealScreen();
 
     int& m_argc;
     char** m_argv;
     QByteArray m_program;  // the executable's name, for what is printed before the application object exists
     bool m_scaled = true;
+    bool m_printTimeline = false;  // the start-up's marks printed after the first frame
     const QString m_formClass;
     const Threading m_threading;
     const TranslationCatalogues m_translations;

@@ -44,12 +44,17 @@ void answerToFullNames(const QString& family)
 }
 
 // The families of the faces registered, in the order of their files.
+// The faces are found by their names' ending: a name filter is matched by a
+// regular expression, and the first one the program makes sets up the
+// regular expression engine, which costs the browser's start-up dearly.
 QStringList registerFolder(const QString& folder)
 {
     QStringList families;
-    QDirIterator fonts(folder, {QStringLiteral("*.ttf")}, QDir::Files);
+    QDirIterator fonts(folder, QDir::Files);
     while (fonts.hasNext()) {
         const QString path = fonts.next();
+        if (!path.endsWith(QStringLiteral(".ttf"), Qt::CaseInsensitive))
+            continue;
         const int id = QFontDatabase::addApplicationFont(path);
         if (id < 0)
             std::fprintf(stderr, "The embedded font %s could not be registered with the font database.\n",

@@ -64,7 +64,8 @@ void ScreenPlacement::setDesignedWindow(QPoint position, QSize clientSize)
     m_window.resize(zoomedSize(clientSize, m_viewport.zoom()));
 }
 
-void ScreenPlacement::decide(QPoint designedPosition, QSize designedSize, double largestZoom, bool fitToScreen)
+void ScreenPlacement::decide(QPoint designedPosition, QSize designedSize, double largestZoom, bool fitToScreen,
+                             bool opensFullScreen)
 {
     m_designedPosition = designedPosition;
     m_designedSize = designedSize;
@@ -87,14 +88,21 @@ void ScreenPlacement::decide(QPoint designedPosition, QSize designedSize, double
     } else {
         m_decidedFit = {largestZoom, zoomedSize(designedSize, largestZoom), wanted};
     }
-    setViewport(Viewport(m_decidedFit.zoom));
+    // Shown, the window will fill its screen at once: drawn at the fit first,
+    // it would be drawn, and its pictures fitted, a second time for the
+    // screen's size as the first show takes it there.
+    m_openingSize = opensFullScreen && area ? area->geometry().size() : QSize();
+    m_windowedViewport = Viewport(m_decidedFit.zoom);
+    setViewport(m_openingSize.isEmpty() ? m_windowedViewport : filling(m_openingSize));
 }
 
 void ScreenPlacement::place()
 {
     if (!m_decided)
         return;
-    m_window.resize(m_decidedFit.clientSize);
+    // Opening full screen, the window has its screen's size from the start,
+    // so that no size of its way there is drawn at another zoom.
+    m_window.resize(m_openingSize.isEmpty() ? m_decidedFit.clientSize : m_openingSize);
     m_window.move(m_decidedFit.position + qtFrameOffset(m_window));
 }
 
@@ -333,7 +341,10 @@ void ScreenPlacement::stateChanged(Qt::WindowStates old)
     const bool was = old & Qt::WindowFullScreen;
     const bool is = m_window.isFullScreen();
     if (is && !was) {
-        m_windowedViewport = m_viewport;
+        // A window the platform opens full screen was never drawn windowed:
+        // out of full screen it takes the fit decided for it.
+        if (m_openingSize.isEmpty() || m_window.isVisible())
+            m_windowedViewport = m_viewport;
         m_leftMaximised = old & Qt::WindowMaximized;
         m_returnPosition = m_window.pos();
         holdPaintingUntilResized(screenSize());

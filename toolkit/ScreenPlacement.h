@@ -54,8 +54,13 @@ public:
     // window but never above `largestZoom`, the fit followed from then on;
     // without (a frame rendered for no real screen), `largestZoom` at the
     // designed position. Either way the window's pictures can be decoded for
-    // the drawing ratio this gives before the window is built.
-    void decide(QPoint designedPosition, QSize designedSize, double largestZoom, bool fitToScreen);
+    // the drawing ratio this gives before the window is built. With
+    // `opensFullScreen` (a platform that shows every window full screen, as
+    // the browser's does), the content is drawn filling that screen from the
+    // first frame, so its pictures are decoded once, at the size they are
+    // drawn; the fit is the window's state out of full screen.
+    void decide(QPoint designedPosition, QSize designedSize, double largestZoom, bool fitToScreen,
+                bool opensFullScreen = false);
     // Gives the window the place and size decided; call it right before the first show.
     void place();
 
@@ -106,6 +111,7 @@ private:
     double m_largestZoom = 1;
     bool m_decided = false;
     WindowFit m_decidedFit;      // the place and size decided before the first show
+    QSize m_openingSize;         // the screen's size, where the window opens full screen; else empty
     bool m_fitsScreen = false;   // the window is fitted to its screen, not only shown
     QMargins m_fittedFrame;      // the frame the last fit allowed for
     bool m_frameAwaited = false; // the last fit was made before the window manager framed the window

@@ -33,6 +33,11 @@ void start()
     g_on.store(true, std::memory_order_release);
 }
 
+bool running()
+{
+    return g_on.load(std::memory_order_acquire);
+}
+
 void mark(const QString& what)
 {
     if (!g_on.load(std::memory_order_acquire))

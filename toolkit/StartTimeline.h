@@ -18,6 +18,8 @@ namespace StartTimeline {
 // Starts the clock: the marks count from here. Call it first thing, before
 // any other thread runs.
 void start();
+// Whether the clock runs: start() was called.
+bool running();
 void mark(const QString& what);
 // Each mark's time since start() in milliseconds, one per line, in order.
 void print(std::FILE* out);

@@ -78,8 +78,15 @@ QStringList catalogueLanguages(const TranslationCatalogues& catalogues)
 {
     const QString prefix = catalogues.catalogue + u'_';
     QStringList languages;
-    for (const QString& name : QDir(kDirectory).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
-        languages.append(name.mid(prefix.size()).chopped(3));
+    // Found by their names' beginning and ending, not by a name filter: that
+    // is matched by a regular expression, and the first one the program makes
+    // sets up the engine, which costs the browser's start-up dearly.
+    const QString ending = QStringLiteral(".qm");
+    for (const QString& name : QDir(kDirectory).entryList(QDir::Files)) {
+        if (name.size() >= prefix.size() + ending.size() && name.startsWith(prefix, Qt::CaseInsensitive)
+            && name.endsWith(ending, Qt::CaseInsensitive))
+            languages.append(name.mid(prefix.size()).chopped(ending.size()));
+    }
     return languages;
 }
 
