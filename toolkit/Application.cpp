@@ -266,12 +266,6 @@ void Application::showMainForm()
     if (!m_mainForm)
         return;
     m_mainForm->placement().place();
-    if (m_printTimeline) {
-        afterFirstPaint(*m_mainForm, [] {
-            StartTimeline::mark("first frame painted");
-            StartTimeline::print(stderr);
-        });
-    }
     // Every title bar shows the icon from the window's first frame on. A
     // window full screen has no title bar: there the icon is decoded once
     // the first frame is on the screen, before any box can open.
@@ -279,6 +273,15 @@ void Application::showMainForm()
         afterFirstPaint(*m_mainForm, [this] { setIconFromResource(); });
     else
         setIconFromResource();
+    // Installed after the icon's: Qt asks the filter installed last first,
+    // so the first frame's mark is taken before the icon is decoded, and the
+    // marks are printed a turn later, the icon's among them.
+    if (m_printTimeline) {
+        afterFirstPaint(*m_mainForm, [] {
+            StartTimeline::mark("first frame painted");
+            QMetaObject::invokeMethod(qApp, [] { StartTimeline::print(stderr); }, Qt::QueuedConnection);
+        });
+    }
     m_mainForm->show();
 #ifdef Q_OS_WASM
     openPageToScreenReaders(*m_mainForm);

@@ -90,6 +90,7 @@ def main():
         browser.command("Runtime.enable")
         failures += check_loading(browser, address, width, height, path)
         failures += check_document(browser, address)
+        failures += check_timeline(browser, address)
         for scale, (fuzz, most) in LIMITS.items():
             box = open_page(browser, address, width, height, scale)
             if not box:
@@ -143,6 +144,38 @@ def check_loading(browser, address, width, height, path):
     failures += report(gone is not None and not gone[0] and browser.evaluate(devtools.WINDOW_BOX) is not None,
                        "once the program runs, the bar is gone and the window is there")
     return failures
+
+
+def console_lines(browser):
+    """The texts the page has logged to its console since the last call."""
+    browser.evaluate("0")  # gathers the events that came meanwhile
+    lines = [" ".join(str(a.get("value", "")) for a in e["params"]["args"])
+             for e in browser.events if e["method"] == "Runtime.consoleAPICalled"]
+    browser.events.clear()
+    return lines
+
+
+def check_timeline(browser, address):
+    """gotario.html?timeline: the page's steps in their order, then the
+    program's marks, the first frame's before the icon's, which on the web
+    is decoded once the first frame is painted."""
+    browser.events.clear()
+    browser.command("Page.navigate", url=f"{address}/gotario.html?timeline")
+    steps = []
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline and not any("application icon decoded" in line for line in steps):
+        steps += [line.split(" ms  ", 1)[1] for line in console_lines(browser) if " ms  " in line]
+        time.sleep(0.1)
+    page = [step for step in steps if step.startswith("page: ")]
+    expected = ["page: the server answers for the program", "page: program compiled",
+                "page: program instantiated, its main starts"]
+    program = [step for step in steps if not step.startswith("page: ")]
+    ordered = [s for s in page if s in expected] == expected
+    frame_first = ("first frame painted" in program and "application icon decoded" in program
+                   and program.index("first frame painted") < program.index("application icon decoded"))
+    return report(ordered and frame_first and program[:1] == ["application object"],
+                  f"the timeline has the page's steps in order, then the program's marks, the first frame "
+                  f"before the icon ({', '.join(steps)})")
 
 
 def check_document(browser, address):
