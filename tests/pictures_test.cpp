@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -444,6 +445,18 @@ std::pair<qsizetype, qsizetype> restartSegment(const QByteArray& file, int index
             return {begin, end};
         begin = end + 2;
     }
+}
+
+// The bands leave the main thread a processor: the tank and the background
+// at the window's own size decode whole, a large picture in two bands fewer
+// than the processors, and always in at least one.
+TEST(JpegBands, LeaveTheMainThreadAProcessor)
+{
+    const int processors = static_cast<int>(std::thread::hardware_concurrency());
+    for (const QSize small : {QSize(227, 276), QSize(694, 841), QSize(1168, 574), QSize(999, 1000)})
+        EXPECT_EQ(toolkit::jpegBandsWanted(small), 1) << small.width() << " x " << small.height();
+    for (const QSize large : {QSize(1000, 1000), QSize(2336, 1148), QSize(3636, 1788)})
+        EXPECT_EQ(toolkit::jpegBandsWanted(large), std::max(1, processors - 2)) << large.width() << " x " << large.height();
 }
 
 // Each band is read to its end: a restart segment cut short or corrupt in

@@ -197,6 +197,13 @@ QByteArrayView view(const std::vector<uchar>& file)
 // decodes twice.
 constexpr int kSegmentsPerBand = 8;
 
+// A picture of fewer pixels decodes as one band, on its own worker: the
+// tank's largest rendering (0.58 megapixels) and the background's at the
+// window's own size (0.67) each take a few milliseconds so, done long before
+// the window needs them, and their bands' threads only competed with the
+// main thread.
+constexpr qint64 kLeastPixelsForBands = 1'000'000;
+
 // Where each restart segment's coded data lies: from just after the SOS
 // segment or a restart marker to the next marker. Empty unless the scan is
 // restart segments numbered in order and then the end of the picture.
@@ -346,11 +353,17 @@ QSize jpegSize(QByteArrayView file, const QString& owner)
     return {header.width, header.height};
 }
 
-int jpegBandsWanted()
+int jpegBandsWanted(QSize picture)
 {
     if constexpr (kPlatformThreading == Threading::MainThread)
         return 1;
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (static_cast<qint64>(picture.width()) * picture.height() < kLeastPixelsForBands)
+        return 1;
+    // More threads than processors would take them from the main thread
+    // while it builds the window (under real-time scheduling, for as long as
+    // a band runs): the fonts it loads meanwhile came 3 to 4 ms later with
+    // a band on every processor.
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 2);
 }
 
 QImage decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner, int bands)
@@ -363,7 +376,7 @@ QImage decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner, 
         fail(owner, "there is not enough memory for its drawn size");
     const Target whole{image.bits(), image.bytesPerLine(), drawn.width(), drawn.height(), columns.data(), rows.data(),
                        0, drawn.height(), 0, drawn == QSize(header.width, header.height)};
-    const std::vector<Band> cut = bandsOf(file, header, bands);
+    const std::vector<Band> cut = bandsOf(file, header, bands > 0 ? bands : jpegBandsWanted({header.width, header.height}));
     char message[JMSG_LENGTH_MAX];
     if (cut.empty()) {
         if (!decodeBand(file, whole, message))

@@ -65,9 +65,11 @@ std::vector<int> sourceIndices(int drawn, int picture);
 // decide: none of the pictures that are sound.
 int jpegsDecodedWholeAfterABand();
 
-// How many bands a JPEG is decoded in at most: as many as the processors the
-// system reports, and one where there are no threads.
-int jpegBandsWanted();
+// How many bands a JPEG of that size is decoded in at most: two fewer than
+// the processors the system reports, since the main thread builds the window
+// and the other pictures decode beside the bands meanwhile; one where there
+// are no threads, and one for a picture of under a megapixel.
+int jpegBandsWanted(QSize picture);
 
 // The two formats. A header beyond the limits above is refused here.
 QSize jpegSize(QByteArrayView file, const QString& owner);
@@ -75,8 +77,9 @@ QSize pngSize(QByteArrayView file, const QString& owner);
 // A JPEG with a restart marker at every row of MCUs (or every few rows) is
 // decoded in up to `bands` horizontal bands side by side, each on a thread
 // of its own, into their rows of the one copy: the same copy, pixel for pixel,
-// as one decode of the whole, and every band read to its end.
-QImage decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner, int bands = jpegBandsWanted());
+// as one decode of the whole, and every band read to its end. Without
+// `bands`, in as many as jpegBandsWanted gives for the picture.
+QImage decodeJpegFitted(QByteArrayView file, QSize drawn, const QString& owner, int bands = 0);
 QImage decodePngFitted(QByteArrayView file, QSize drawn, const QString& owner);
 
 // What is wrong with a picture of that size, as the end of a sentence; empty
