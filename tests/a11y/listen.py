@@ -199,36 +199,37 @@ def on_accessibility_bus(pid):
     return False
 
 
-def uses_named(pid):
-    """The names the program's window gives its uses, in the order of its keys,
-    read from its buttons over the bus: "Ducha: usar 65 litros, tecla 2" gives
-    "Ducha" for the key 2."""
+def window_children(pid):
+    """The accessible children of the program's windows, read over the bus."""
     desktop = Atspi.get_desktop(0)
-    keyed = {}
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
         if app is None or app.get_process_id() != pid:
             continue
         for frame in (app.get_child_at_index(j) for j in range(app.get_child_count())):
             for c in (frame.get_child_at_index(k) for k in range(frame.get_child_count())):
-                named = re.fullmatch(WORDS["use button"], c.get_name() or "")
-                if named and c.get_role() == Atspi.Role.PUSH_BUTTON:
-                    keyed[int(named[2])] = named[1]
+                if c is not None:
+                    yield c
+
+
+def uses_named(pid):
+    """The names the program's window gives its uses, in the order of its keys,
+    read from its buttons over the bus: "Ducha: usar 65 litros, tecla 2" gives
+    "Ducha" for the key 2."""
+    keyed = {}
+    for c in window_children(pid):
+        named = re.fullmatch(WORDS["use button"], c.get_name() or "")
+        if named and c.get_role() == Atspi.Role.PUSH_BUTTON:
+            keyed[int(named[2])] = named[1]
     return [keyed[k] for k in sorted(keyed)]
 
 
 def focused_name(pid):
     """The name of the program's window's child that has the focus, as the
     bus tells it, or None."""
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is None or app.get_process_id() != pid:
-            continue
-        for frame in (app.get_child_at_index(j) for j in range(app.get_child_count())):
-            for c in (frame.get_child_at_index(k) for k in range(frame.get_child_count())):
-                if c is not None and c.get_state_set().contains(Atspi.StateType.FOCUSED):
-                    return c.get_name()
+    for c in window_children(pid):
+        if c.get_state_set().contains(Atspi.StateType.FOCUSED):
+            return c.get_name()
     return None
 
 
