@@ -13,6 +13,7 @@
 # /dev/shm and /tmp are mounted for Xvfb, D-Bus and apt, and unmounted again
 # on exit.
 #   debian13-chroot.sh [COMMAND [ARG...]]   an interactive shell without COMMAND
+# GOTARIO_PREBUILT, when it names a folder, is mounted read-only at its own path.
 # GOTARIO_DEBIAN13_ROOT names the chroot's folder
 # (~/.cache/gotario-debian13/root unless given); GOTARIO_DEBIAN13_MIRROR the
 # archive (http://deb.debian.org/debian unless given).
@@ -24,7 +25,7 @@ mirror=${GOTARIO_DEBIAN13_MIRROR:-http://deb.debian.org/debian}
 # Making a chroot and mounting into it take root.
 if [ "$(id -u)" -ne 0 ]; then
     if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-        exec sudo -n --preserve-env=GOTARIO_DEBIAN13_ROOT,GOTARIO_DEBIAN13_MIRROR \
+        exec sudo -n --preserve-env=GOTARIO_DEBIAN13_ROOT,GOTARIO_DEBIAN13_MIRROR,GOTARIO_PREBUILT \
             GOTARIO_DEBIAN13_ROOT="$root" "$0" "$@"
     fi
     echo "debian13-chroot.sh: making and entering the Debian 13 chroot in $root needs root, and this user" \
@@ -113,6 +114,14 @@ mount_in "$checkout" --bind "$checkout"
 git_dir=$(git -C "$checkout" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
 if [ -n "$git_dir" ] && [ -d "$git_dir" ] && [[ "$git_dir" != "$checkout"/* ]]; then
     mount_in "$git_dir" --bind "$git_dir"
+fi
+
+# The prebuilt libraries' archives, read-only at their own path, for a build
+# inside that restores them (scripts/prebuilt.sh).
+if [ -n "${GOTARIO_PREBUILT:-}" ] && [ -d "$GOTARIO_PREBUILT" ]; then
+    prebuilt=$(realpath "$GOTARIO_PREBUILT")
+    mount_in "$prebuilt" --bind "$prebuilt"
+    mount -o remount,bind,ro "$root$prebuilt" 2>/dev/null || true
 fi
 
 [ $# -gt 0 ] || set -- bash -i

@@ -39,7 +39,7 @@ inside() {
 
     started=$SECONDS
     # The unit and offscreen tests are those gtest lists, by their suites' names.
-    ctest --test-dir "$build" -j2 --output-on-failure --timeout 600 \
+    ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --timeout 600 \
         -R "$tests_on_debian13|^[A-Za-z/]+\\.[A-Za-z]" -E '^debian_package$' || status=1
     echo "debian13.sh: the tests took $((SECONDS - started)) s"
 

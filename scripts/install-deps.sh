@@ -41,7 +41,7 @@ asan=(clang libclang-rt-dev llvm)
 # for the installer, and Wine to run the tests (with the locales package, from
 # which the tests compile the locale of the Windows they run on).
 windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
-         dpkg-dev xz-utils nasm perl nsis wine64 locales xvfb xdotool imagemagick x11-utils openbox)
+         dpkg-dev xz-utils zstd nasm perl nsis wine64 locales xvfb xdotool imagemagick x11-utils openbox)
 # debootstrap makes the minimal Debian 13 that scripts/debian13.sh tests in.
 debian13=(debootstrap)
 # The web version is built in Debian 13 (scripts/web.sh) and its page is
@@ -49,7 +49,7 @@ debian13=(debootstrap)
 web=(debootstrap chromium python3 python3-websocket)
 # Debian 13's emscripten (LLVM and binaryen with it), and what Debian's source
 # packages of zlib, libpng, libjpeg-turbo and Qt need to be fetched and unpacked.
-web_toolchain=(emscripten binaryen dpkg-dev xz-utils python3 brotli)
+web_toolchain=(emscripten binaryen dpkg-dev xz-utils zstd python3 brotli)
 
 wanted=("${build[@]}")
 for group in "$@"; do

@@ -108,6 +108,12 @@ fetch_source() {  # fetch_source PACKAGE VERSION WORK
     echo "$dir" | tee "$work/.unpacked"
 }
 
+# True when the prefix folder is complete, or restored so from a prebuilt
+# archive of exactly that name (scripts/prebuilt.sh).
+ready() {  # ready FOLDER
+    [ -e "$1/.complete" ] || scripts/prebuilt.sh restore web "$cache" "$(basename "$1")"
+}
+
 source_version() {  # source_version PACKAGE: the version apt-get source fetches
     apt-cache showsrc "$1" | sed -n 's/^Version: //p' | sort -V | tail -1
 }
@@ -119,7 +125,7 @@ build_zlib() {
     version=$(source_version zlib)
     key=$(cache_key zlib "$version" static)
     zlib=$cache/$key
-    [ -e "$zlib/.complete" ] && return 0
+    ready "$zlib" && return 0
     say "building zlib $version for WebAssembly"
     local src
     src=$(fetch_source zlib "$version" "$cache/scratch/zlib")
@@ -136,7 +142,7 @@ build_libpng() {
     version=$(source_version libpng1.6)
     key=$(cache_key libpng "$version" static "$(basename "$zlib")")
     libpng=$cache/$key
-    [ -e "$libpng/.complete" ] && return 0
+    ready "$libpng" && return 0
     say "building libpng $version for WebAssembly"
     src=$(fetch_source libpng1.6 "$version" "$cache/scratch/libpng")
     # No SIMD: the browser's WebAssembly has none of libpng's kinds.
@@ -157,7 +163,7 @@ build_libjpeg() {
     version=$(source_version libjpeg-turbo)
     key=$(cache_key libjpeg-turbo "$version" static nosimd)
     libjpeg=$cache/$key
-    [ -e "$libjpeg/.complete" ] && return 0
+    ready "$libjpeg" && return 0
     say "building libjpeg-turbo $version for WebAssembly"
     src=$(fetch_source libjpeg-turbo "$version" "$cache/scratch/libjpeg")
     "${low[@]}" emcmake cmake -S "$src" -B "$cache/scratch/libjpeg/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -202,7 +208,7 @@ build_qt() {
     version=$(source_version qt6-base)
     key=$(cache_key qt "$version" "${qt_options[@]}" "$(basename "$zlib")" "$(basename "$libpng")")
     qt=$cache/$key
-    [ -e "$qt/.complete" ] && return 0
+    ready "$qt" && return 0
     say "building Qt $version for WebAssembly (the long part: about 20 minutes on 4 cores)"
     local started=$SECONDS
     src=$(fetch_source qt6-base "$version" "$work")
@@ -296,12 +302,18 @@ inside() {
 
 # The tests run on this machine, beside the build: headless Chromium drives the
 # page, and the Linux renderer of this machine's own build draws the frames
-# the page is compared with. Each tests/web/*_test.py is run as
+# the page is compared with (GOTARIO_HOST_BUILD's, when it is given). Each tests/web/*_test.py is run as
 #   TEST WEB-FOLDER RENDERER OUT-FOLDER
 run_tests() {
     local render=$checkout/build/web-render failed=0 test name
     scripts/install-deps.sh build web
-    cmake -S "$checkout" -B "$render" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGOTARIO_TESTS=OFF >/dev/null
+    # GOTARIO_HOST_BUILD names a build tree of this machine's that has the
+    # renderer (the test command's own); otherwise it is built here.
+    if [ -n "${GOTARIO_HOST_BUILD:-}" ]; then
+        render=$(realpath -m "$GOTARIO_HOST_BUILD")
+    else
+        cmake -S "$checkout" -B "$render" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGOTARIO_TESTS=OFF >/dev/null
+    fi
     "${low[@]}" cmake --build "$render" --target gotario-render -j"$jobs"
     # A test that imports another leaves no compiled copy in the checkout.
     export PYTHONDONTWRITEBYTECODE=1
@@ -335,7 +347,10 @@ else
     # The chroot starts its commands in a clean environment: the build's
     # settings are handed in.
     settings=()
-    for name in GOTARIO_WEB_JOBS GOTARIO_WEB_NICE GOTARIO_WEB_CACHE GOTARIO_WEB_COMPRESS GOTARIO_WEB_PROGRAM_OPTIONS; do
+    # The archives are read inside the chroot at the path they have here.
+    [ -z "${GOTARIO_PREBUILT:-}" ] || GOTARIO_PREBUILT=$(realpath -m "$GOTARIO_PREBUILT")
+    for name in GOTARIO_WEB_JOBS GOTARIO_WEB_NICE GOTARIO_WEB_CACHE GOTARIO_WEB_COMPRESS GOTARIO_WEB_PROGRAM_OPTIONS \
+                GOTARIO_PREBUILT; do
         [ -z "${!name+set}" ] || settings+=("$name=${!name}")
     done
     GOTARIO_DEBIAN13_ROOT=${GOTARIO_WEB_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/gotario-web/root} \

@@ -95,6 +95,10 @@ cached_build() {
     local lock
     exec {lock}>"$prefix.lock"
     flock "$lock"
+    # A prebuilt archive of exactly this folder, when one is given, spares the build.
+    if [ ! -f "$prefix/.complete" ]; then
+        "$root/scripts/prebuilt.sh" restore windows "$cache" "$(basename "$prefix")" || true
+    fi
     if [ ! -f "$prefix/.complete" ]; then
         log "building $name $version (options $key) into $prefix"
         local started=$SECONDS
@@ -182,6 +186,12 @@ qt=$(cached_build qt "$qt_version" build_qt \
     -no-libjpeg -no-gif -no-feature-sessionmanager -no-feature-zstd -no-feature-pdf \
     -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_FIND_ROOT_PATH="$libpng" "${zlib_options[@]}")
+
+# The notices come from the sources, which a restored library was not built from here.
+for package in "libpng1.6 $libpng_version" "libjpeg-turbo $libjpeg_version" \
+               "googletest $googletest_version" "qt6-base $qt_version"; do
+    unpack_source $package >/dev/null
+done
 
 printf '%s %s %s\n' \
     libpng "$libpng" "$cache/sources/libpng1.6-$libpng_version" \

@@ -23,7 +23,14 @@ for tool in Xvfb dbus-run-session openbox orca speech-dispatcher xdotool /usr/bi
 done
 [ -e /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] \
     || { echo "screen_reader_test: speech-dispatcher's espeak-ng module is not installed (speech-dispatcher-espeak-ng)"; exit 1; }
-# Orca will not start beside another Orca of the same user.
+# Orca will not start beside another Orca of the same user: the project's own
+# screen-reader tests take turns through a lock in /tmp, which the Debian 13
+# chroot shares, so the host's and the chroot's runs wait for each other.
+exec 8>"/tmp/gotario-screen-reader-$(id -u).lock"
+if ! flock -w 900 8; then
+    echo "screen_reader_test: FAIL - another screen-reader test held /tmp/gotario-screen-reader-$(id -u).lock for 15 minutes"
+    exit 1
+fi
 if pgrep -x -u "$(id -u)" orca >/dev/null; then
     echo "screen_reader_test: a screen reader (Orca) already runs for this user; this test needs its own. Skipped."
     exit 77

@@ -77,8 +77,19 @@ def boxes():
     return [w for w in out if int(w) != window]
 
 
-def state(app):
-    """The totals and the liters left, as a screen reader reads them."""
+def state(app, index):
+    """The totals and the liters left, as a screen reader reads them. A
+    program that stops answering the bus, or whose window has left it, is a
+    failure at this event, not a traceback."""
+    try:
+        return read_state(app)
+    except GLib.Error as error:
+        fail(index, f"the program does not answer the accessibility bus: {error.message}")
+    except StopIteration:
+        fail(index, "the program's window is no longer on the accessibility bus")
+
+
+def read_state(app):
     frame = next(c for c in children(app) if c.get_role() == Atspi.Role.FRAME)
     totals, left = {}, None
     for c in children(frame):
@@ -177,7 +188,7 @@ while index < count:
             open_since = None
         continue  # the window takes no input meanwhile; its state is read once the box is gone
     open_since = None
-    totals, left = state(app)
+    totals, left = state(app, index - 1)
     if len(totals) != len(LITERS) or left is None:
         fail(index - 1, f"the tree does not show every total and the tank: {totals}, {left}")
     used = CAPACITY - left

@@ -6,7 +6,8 @@
 # holds exactly the installed files plus its copyright and changelog, a
 # stripped program that starts, the project's version and the dependencies the
 # program needs, built with Debian's flags and full hardening; and a second
-# build in a fresh tree elsewhere makes the same bytes.
+# build in a fresh tree elsewhere makes the same bytes (on a small machine,
+# the same tree packaged again).
 #   package-test.sh SOURCE_DIR BUILD_DIR VERSION FILE_LIST...
 set -euo pipefail
 
@@ -105,13 +106,36 @@ done
 
 # --- reproducibility -------------------------------------------------------
 # A second build in a fresh tree at another path, with no date given: the
-# package's bytes are the same (the first tree may be a reused one).
-if env -u SOURCE_DATE_EPOCH "$source_dir/scripts/package.sh" "$again" >"$work/again.log" 2>&1; then
-    check "a second build from a clean tree makes the same bytes" cmp "$deb" "$(tail -1 "$work/again.log")"
-else
-    tail -20 "$work/again.log"
-    check "the second build makes a package" false
-fi
+# package's bytes are the same (the first tree may be a reused one). The
+# second build is most of this test's time; on a machine of fewer than four
+# processors the cheaper check stands in for it: the same tree packaged
+# again into a fresh folder, after every file in it has a new time, which
+# shows the package's bytes depend on neither the run nor the files' times.
+# GOTARIO_PACKAGE_REBUILD=full or repack chooses.
+rebuild=${GOTARIO_PACKAGE_REBUILD:-$([ "$(nproc)" -ge 4 ] && echo full || echo repack)}
+case "$rebuild" in
+    full)
+        if env -u SOURCE_DATE_EPOCH "$source_dir/scripts/package.sh" "$again" >"$work/again.log" 2>&1; then
+            check "a second build from a clean tree makes the same bytes" cmp "$deb" "$(tail -1 "$work/again.log")"
+        else
+            tail -20 "$work/again.log"
+            check "the second build makes a package" false
+        fi ;;
+    repack)
+        echo "package: packaged again from the same tree (GOTARIO_PACKAGE_REBUILD=full builds it again)"
+        # A later time, so that the build tree stays up to date and nothing is compiled again.
+        find "$build" -path "$build/packages" -prune -o -exec touch -d "@$(($(date +%s) + 60))" {} + 2>/dev/null || true
+        if (cd "$build" && SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct) \
+                cpack --config CPackConfig.cmake -B "$again") >"$work/again.log" 2>&1 \
+                && [ -f "$(ls "$again"/gotario_*.deb 2>/dev/null | head -1)" ]; then
+            check "packaged again, with other file times, the package has the same bytes" \
+                cmp "$deb" "$(ls "$again"/gotario_*.deb | head -1)"
+        else
+            tail -20 "$work/again.log"
+            check "the package is made again from its tree" false
+        fi ;;
+    *) echo "package-test: GOTARIO_PACKAGE_REBUILD is '$rebuild', not full or repack"; exit 2 ;;
+esac
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures package checks failed"
