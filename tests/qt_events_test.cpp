@@ -8,14 +8,18 @@
 #include "WindowFixture.h"
 
 #include "Button.h"
+#include "KeyHolds.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTest>
 #include <QWindow>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -172,6 +176,78 @@ INSTANTIATE_TEST_SUITE_P(
                          {KeyStep::Button, Press, true, 560},
                          {KeyStep::Button, Press, true, 590}},
                         1}));
+
+// Keys as X11 sends a held key: after the first press, each repeat a release
+// and a press at the same time, which Qt often leaves unmarked. Each case
+// holds or presses one key, on the focused Créditos or on the window, and
+// counts what it did: the toilet's uses for "1", the boxes otherwise.
+struct PairedKeyCase {
+    const char* what;
+    Qt::Key key;
+    bool onButton;
+    bool pairsAreRepeats;  // as on X11
+    std::vector<std::pair<QEvent::Type, quint64>> steps;  // unmarked, with their times
+    int actions;
+};
+
+void PrintTo(const PairedKeyCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class KeysAsX11SendsThem : public WindowTest, public testing::WithParamInterface<PairedKeyCase> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        toolkit::KeyHolds::setReleasePressPairsAreRepeats(GetParam().pairsAreRepeats);
+    }
+    void TearDown() override
+    {
+        toolkit::KeyHolds::setReleasePressPairsAreRepeats(std::nullopt);
+        WindowTest::TearDown();
+    }
+};
+
+TEST_P(KeysAsX11SendsThem, AHeldKeyActsOnce)
+{
+    const PairedKeyCase& c = GetParam();
+    QPushButton& credits = form->component<toolkit::Button>("btnCreditos").widget();
+    form->activateWindow();
+    credits.setFocus();
+    QWidget* target = c.onButton ? static_cast<QWidget*>(&credits) : form.get();
+    const QString text = c.key == Qt::Key_Space ? QStringLiteral(" ") : QKeySequence(c.key).toString().toLower();
+    // Every step's time lies well after whatever the earlier tests sent.
+    constexpr quint64 start = 2'000'000;
+    for (const auto& [type, time] : c.steps) {
+        QKeyEvent event(type, c.key, Qt::NoModifier, text);
+        event.setTimestamp(start + time);
+        QApplication::sendEvent(target, &event);
+    }
+    QApplication::processEvents();
+    const int actions = c.key == Qt::Key_1 ? caption("lblInodoroCantidad").toInt() / 6 : int(messages.size());
+    EXPECT_EQ(actions, c.actions) << c.what;
+}
+
+// A hold of four repeats, and two presses a moment apart.
+const std::vector<std::pair<QEvent::Type, quint64>> kHeld = {
+    {Press, 0}, {Release, 500}, {Press, 500}, {Release, 533}, {Press, 533}, {Release, 566}, {Press, 566},
+    {Release, 599}, {Press, 599}, {Release, 640}};
+const std::vector<std::pair<QEvent::Type, quint64>> kTwice = {{Press, 0}, {Release, 90}, {Press, 200}, {Release, 290}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeysAsX11SendsThem,
+    testing::Values(PairedKeyCase{"a use's key held on the window", Qt::Key_1, false, true, kHeld, 1},
+                    PairedKeyCase{"a use's key held on the focused button", Qt::Key_1, true, true, kHeld, 1},
+                    PairedKeyCase{"Enter held on a button", Qt::Key_Return, true, true, kHeld, 1},
+                    PairedKeyCase{"Space held on a button", Qt::Key_Space, true, true, kHeld, 1},
+                    PairedKeyCase{"I held", Qt::Key_I, false, true, kHeld, 1},
+                    PairedKeyCase{"a use's key pressed twice", Qt::Key_1, false, true, kTwice, 2},
+                    PairedKeyCase{"Space pressed twice on a button", Qt::Key_Space, true, true, kTwice, 2},
+                    // Where the platform marks its repeats itself, a release
+                    // and a press at once are two presses of a program's making.
+                    PairedKeyCase{"elsewhere, a use's key released and pressed at once", Qt::Key_1, false, false,
+                                  {{Press, 0}, {Release, 500}, {Press, 500}, {Release, 600}}, 2}));
 
 // A use's key whose press the window never saw, marked as a repeat, draws
 // the use; its repeats after that do not.

@@ -48,15 +48,21 @@ bool Button::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_button)
         return false;
-    if (event->type() == QEvent::KeyPress) {
-        const auto* press = static_cast<QKeyEvent*>(event);
-        if (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) {
-            if (m_holds.startsHold(*press))
-                m_button->click();
-            return true;
-        }
-    }
-    return false;
+    // Enter and Space press the button once a hold, as it starts: Qt's own
+    // Space clicks at every release it does not know for a repeat's, and X11
+    // sends a held key's repeats as releases and presses it often does not
+    // mark.
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (!keyEvent)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool presses = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                         (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier);
+    if (!presses)
+        return false;
+    if (event->type() == QEvent::KeyPress && m_holds.startsHold(*key))
+        m_button->click();
+    return true;
 }
 
 } // namespace toolkit

@@ -4,6 +4,8 @@
 
 #include "ModalBox.h"
 
+#include "KeyHolds.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -48,6 +50,9 @@ void openNow(QMessageBox* box, std::function<void(QAbstractButton*)> answered)
     });
     // A box that goes without being dismissed (its owner destroyed) lets the next one open.
     QObject::connect(box, &QObject::destroyed, [] { openNextWaiting(); });
+    // A key held down when the box opens (the one that opened it) neither
+    // presses its button nor closes it as it repeats.
+    KeyHolds::ignoreRepeatsOn(box);
     box->setWindowModality(Qt::ApplicationModal);
     box->show();
 }
