@@ -489,6 +489,53 @@ TEST(JpegBands, ACorruptSegmentInAnyBandIsRefused)
     }
 }
 
+// ---------------------------------------------------------------- samplings
+
+// The fuzzer's seeds of the samplings whose rows libjpeg-turbo cannot skip
+// to exactly (tests/fuzz/make-seeds.sh makes them): every row is as decoding
+// them all gives, sampled or straight into the copy, whole or in bands. Each
+// has a restart marker at every row of MCUs and 16 rows of MCUs or more, so
+// that it also decodes in bands.
+struct Sampling {
+    const char* file;
+    const char* what;
+    friend std::ostream& operator<<(std::ostream& out, const Sampling& s) { return out << s.file; }
+};
+
+class JpegSamplings : public testing::TestWithParam<Sampling> {};
+
+TEST_P(JpegSamplings, GiveTheWholeDecodesPixels)
+{
+    QFile source(QString(BAD_INPUTS_DIR) + "/../fuzz/corpus/jpeg/" + GetParam().file);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << source.fileName().toStdString();
+    const QByteArray file = source.readAll();
+    const QImage whole = wholeJpegImage(file);
+    ASSERT_FALSE(whole.isNull());
+    const QSize size = whole.size();
+    const int decodedWhole = toolkit::jpegsDecodedWholeAfterABand();
+    // Its own size (in bands, the rows above a band's own passed), and rows
+    // next to each other, a few apart and far apart: passes that begin and
+    // end anywhere within a row of MCUs, and ones over whole rows of MCUs.
+    for (const int bands : {1, 2, 3})
+        for (const QSize drawn : {size, size * 3 / 4, size / 3, size / 5, QSize(size.width(), size.height() * 2 / 5),
+                                  QSize(size.width() / 2, 7), QSize(size.width(), size.height() - 1)})
+            EXPECT_EQ(mismatchesWithWhole(whole, toolkit::decodeJpegFitted(file, drawn, "test", bands)), 0)
+                << GetParam().what << " in " << bands << " bands, drawn " << drawn.width() << " x " << drawn.height();
+    EXPECT_EQ(toolkit::jpegsDecodedWholeAfterABand(), decodedWhole) << "a band of a sound picture was refused";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, JpegSamplings,
+    testing::Values(Sampling{"sample_3x2.jpg", "luma 3x2"}, Sampling{"sample_1x3.jpg", "luma 1x3"},
+                    Sampling{"sample_2x3.jpg", "luma 2x3"}, Sampling{"sample_1x4.jpg", "luma 1x4"},
+                    Sampling{"sample_2x4.jpg", "luma 2x4"},
+                    // 4:2:0 with colour two samples wide, which libjpeg
+                    // upsamples by repeating rows rather than smoothly.
+                    Sampling{"420_4_wide.jpg", "4:2:0, 4 pixels wide"}),
+    [](const testing::TestParamInfo<Sampling>& info) {
+        return std::string(info.param.file).substr(0, std::string(info.param.file).find('.'));
+    });
+
 // ---------------------------------------------------------------- errors
 
 struct BrokenPicture {

@@ -66,17 +66,75 @@ struct Target {
     bool inPlace;
 };
 
+// Whether jpeg_skip_scanlines comes to the very pixels that reading every row
+// gives; skipping is only a speed-up. libjpeg-turbo upsamples the colour a
+// row group (max_v_samp_factor rows) at a time, and unless it upsamples from
+// the rows above and below, a skip within a row of MCUs moves on by whole
+// groups as if the current one had been handed out to its end: begun part-way
+// through a group, it hands out the rest of that group as the rows after the
+// skip. So it is exact where a group is one row, and where the colour is
+// upsampled smoothly from the rows above and below (the 2:1 vertical
+// upsampling of 4:2:0 and 4:4:0), which it reads rather than skips within a
+// row of MCUs; that only for groups of two rows, as with four (luma 1x4 over
+// colour 1x2) it lands on other rows and can go round for ever. Every other
+// sampling reads its rows: luma 3x2, 1x3, 2x3, 1x4 or 2x4 over colour 1x1,
+// grey sampled 1x2 or 2x2, and 4:2:0 four pixels wide or less, whose colour,
+// two samples wide, is upsampled by repeating rows. The program's own
+// pictures, 4:2:0 and 4:4:4, skip.
+bool skipsExactly(const jpeg_decompress_struct& cinfo)
+{
+    if (cinfo.max_v_samp_factor == 1)
+        return true;
+    if (cinfo.max_v_samp_factor != 2 || !cinfo.do_fancy_upsampling)
+        return false;
+    bool smoothly = false;  // some component upsampled from the rows above and below
+    for (int c = 0; c < cinfo.num_components; ++c) {
+        const jpeg_component_info& component = cinfo.comp_info[c];
+        const bool fullWidth = component.h_samp_factor == cinfo.max_h_samp_factor;
+        if (fullWidth && component.v_samp_factor == 2)
+            continue;  // full size: nothing to upsample
+        // The library upsamples a half-height component smoothly when it is
+        // full width or half width and more than two samples wide; any other
+        // is upsampled some other way.
+        const bool halfWidth = 2 * component.h_samp_factor == cinfo.max_h_samp_factor
+            && component.downsampled_width > 2;
+        if (component.v_samp_factor != 1 || !(fullWidth || halfWidth))
+            return false;
+        smoothly = true;
+    }
+    return smoothly;
+}
+
+// How the rows not drawn are passed: skipped where that is exact, else read
+// into a row of the picture's width and dropped.
+struct Passing {
+    bool skips;
+    JSAMPARRAY scratch;
+};
+
+void pass(jpeg_decompress_struct& cinfo, const Passing& passing, JDIMENSION rows)
+{
+    if (passing.skips) {
+        jpeg_skip_scanlines(&cinfo, rows);
+        return;
+    }
+    for (JDIMENSION i = 0; i < rows; ++i)
+        jpeg_read_scanlines(&cinfo, passing.scratch, 1);
+}
+
 // The band's rows of a copy of the picture's own size: each row decoded
 // straight into its place in the copy (RGB888 rows are libjpeg's RGB rows),
 // with no row buffer and no column lookup.
-void decodeInPlace(jpeg_decompress_struct& cinfo, const Target& t)
+void decodeInPlace(jpeg_decompress_struct& cinfo, const Target& t, const Passing& passing)
 {
     constexpr JDIMENSION kBatch = 16;  // a row of MCUs at most, which libjpeg hands at once
     JSAMPROW rows[kBatch];
     const auto first = static_cast<JDIMENSION>(t.first - t.offset);
     const auto last = static_cast<JDIMENSION>(t.last - t.offset);
+    // The rows above the band's own are another band's: read, they go to the
+    // scratch row, never into the copy.
     if (first > 0)
-        jpeg_skip_scanlines(&cinfo, first);
+        pass(cinfo, passing, first);
     while (cinfo.output_scanline < last) {
         const JDIMENSION at = cinfo.output_scanline;
         const JDIMENSION count = std::min(kBatch, last - at);
@@ -90,8 +148,9 @@ void sample(jpeg_decompress_struct& cinfo, const Target& t)
 {
     JSAMPARRAY buffer = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
                                                    cinfo.output_width * 3, 1);
+    const Passing passing{skipsExactly(cinfo), buffer};
     if (t.inPlace) {
-        decodeInPlace(cinfo, t);
+        decodeInPlace(cinfo, t, passing);
     } else {
         for (int y = t.first; y < t.last; ++y) {
             uchar* target = t.out + y * t.stride;
@@ -101,7 +160,7 @@ void sample(jpeg_decompress_struct& cinfo, const Target& t)
                 continue;
             }
             if (wanted > cinfo.output_scanline)
-                jpeg_skip_scanlines(&cinfo, wanted - cinfo.output_scanline);
+                pass(cinfo, passing, wanted - cinfo.output_scanline);
             jpeg_read_scanlines(&cinfo, buffer, 1);
             const uchar* source = buffer[0];
             for (int x = 0; x < t.width; ++x)
@@ -111,9 +170,10 @@ void sample(jpeg_decompress_struct& cinfo, const Target& t)
     // The rest is decoded too, so that a picture cut short or corrupt anywhere
     // is refused. Skipping entropy-decodes every row it passes, but a skip
     // that reaches the very end would stop reading instead: the last row is
-    // read.
+    // read. A picture that cannot skip exactly reads them all, since a skip
+    // that goes astray may also end its reading early or late.
     if (cinfo.output_scanline + 1 < cinfo.output_height)
-        jpeg_skip_scanlines(&cinfo, cinfo.output_height - 1 - cinfo.output_scanline);
+        pass(cinfo, passing, cinfo.output_height - 1 - cinfo.output_scanline);
     if (cinfo.output_scanline < cinfo.output_height)
         jpeg_read_scanlines(&cinfo, buffer, 1);
     jpeg_finish_decompress(&cinfo);

@@ -20,7 +20,9 @@ namespace toolkit {
 // size, nearest-neighbour: drawn pixel (x, y) takes picture pixel
 // (sourceIndex(x, w, pw), sourceIndex(y, h, ph)). It never holds the picture
 // at its full size: JPEG rows that are never drawn are skipped, not
-// converted, and a JPEG drawn at its own size is decoded row by row straight
+// converted, where the library skips exactly (the shipped pictures'
+// samplings; in others they are read and dropped), and a JPEG drawn at its
+// own size is decoded row by row straight
 // into the image. Every picture is read to its end, so one that is cut short or
 // corrupt anywhere is refused whatever is drawn of it. JPEGs come out as
 // RGB888 (a copy three quarters the size of RGB32; Qt draws it as fast), PNGs

@@ -42,6 +42,17 @@ cjpeg -quality 85 -sample 2x1 -outfile "$jpeg/422.jpg" "$work/fondo.ppm"
 cjpeg -quality 85 -sample 1x2 -outfile "$jpeg/440.jpg" "$work/fondo.ppm"
 cjpeg -quality 85 -sample 1x1 -outfile "$jpeg/444.jpg" "$work/fondo.ppm"
 cjpeg -quality 85 -sample 4x1 -outfile "$jpeg/411.jpg" "$work/fondo.ppm"
+# Samplings that libjpeg-turbo cannot skip rows of exactly, which the decoder
+# reads instead, and 4:2:0 four pixels wide, whose colour is upsampled by
+# repeating rows: a strip of the background stood upright, tall enough and
+# with a restart marker at every row of MCUs to decode in bands too.
+rsvg-convert --width=517 --height=254 --output="$work/fondo_wide.png" assets/fondo.svg
+convert "$work/fondo_wide.png" -crop 517x21+0+150 +repage -rotate 90 -strip "$work/strip.ppm"
+convert "$work/strip.ppm" -crop 4x517+8+0 +repage "$work/narrow.ppm"
+for sampling in 3x2 1x3 2x3 1x4 2x4; do
+    cjpeg -quality 85 -sample $sampling -restart 1 -outfile "$jpeg/sample_$sampling.jpg" "$work/strip.ppm"
+done
+cjpeg -quality 85 -sample 2x2 -restart 1 -outfile "$jpeg/420_4_wide.jpg" "$work/narrow.ppm"
 cjpeg -quality 85 -grayscale -outfile "$jpeg/grey.jpg" "$work/fondo.ppm"
 cjpeg -quality 85 -rgb -outfile "$jpeg/rgb.jpg" "$work/tanque.ppm"
 cjpeg -quality 85 -progressive -outfile "$jpeg/progressive_420.jpg" "$work/fondo.ppm"
