@@ -5,6 +5,7 @@
 #include "FormAccessible.h"
 
 #include "AnnouncementAccessible.h"
+#include "ButtonAccessible.h"
 #include "ComponentAccessible.h"
 #include "Form.h"
 
@@ -16,7 +17,7 @@ QAccessibleInterface* formFactory(const QString&, QObject* object)
 {
     if (auto* form = qobject_cast<Form*>(object))
         return new FormAccessible(*form);
-    return nullptr;
+    return formButtonAccessible(object);
 }
 
 } // namespace
@@ -65,19 +66,10 @@ QAccessibleInterface* FormAccessible::childAt(int x, int y) const
     // The topmost first, as the mouse finds them.
     const QList<QAccessibleInterface*> list = children();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        if (extentOf(**it).contains(x, y))
+        if ((*it)->rect().contains(x, y))
             return *it;
     }
     return nullptr;
-}
-
-QRect FormAccessible::extentOf(QAccessibleInterface& child) const
-{
-    // A push button's own accessible object gives its place in Qt's logical
-    // pixels; the point asked about is in the screen's.
-    if (const auto* widget = qobject_cast<const QWidget*>(child.object()); widget && widget != &form())
-        return form().toScreen(QRect(widget->mapTo(&form(), QPoint(0, 0)), widget->size()));
-    return child.rect();
 }
 
 QRect FormAccessible::rect() const

@@ -26,11 +26,11 @@ public:
 
 private:
     QList<QAccessibleInterface*> children() const;
-    QRect extentOf(QAccessibleInterface& child) const;
     Form& form() const;
 };
 
-// Makes Qt ask FormAccessible for every form; once per program.
+// Makes Qt ask FormAccessible for every form, and ButtonAccessible for its
+// push buttons; once per program.
 void installFormAccessibility();
 
 } // namespace toolkit
