@@ -37,9 +37,11 @@ TEST(LanguageChoice, LinuxLocaleVariablesChooseTheCatalogue)
         {"", "", "", "pt_BR.UTF-8", "pt_BR"},
         {"", "", "", "en_US.UTF-8", "en"},
         {"", "", "", "en_GB.UTF-8", "en"},
+        // Portugal's Portuguese reads the language's only catalogue, Brazil's.
+        {"", "", "", "pt_PT.UTF-8", "pt_BR"},
+        {"", "", "", "pt.UTF-8", "pt_BR"},
         // No catalogue of the user's language: the program's own, never another one.
         {"", "", "", "de_DE.UTF-8", "es"},
-        {"", "", "", "pt_PT.UTF-8", "es"},
         {"", "", "", "fr_FR.UTF-8", "es"},
         {"", "", "", "C.UTF-8", "es"},
         {"", "", "", "POSIX", "es"},
@@ -97,8 +99,13 @@ TEST(LanguageChoice, ALanguageIsMatchedByItsTagThenByItsLanguage)
     // The catalogue's own spelling, whatever the case of the tag.
     EXPECT_EQ(chosen({"PT-br"}), "pt_BR");
     EXPECT_EQ(chosen({"en-AU"}), "en");
-    // A region's catalogue serves no other region of its language.
-    EXPECT_EQ(chosen({"pt-PT", "pt"}), "es");
+    // A language's only catalogue serves its other regions, before the next language.
+    EXPECT_EQ(chosen({"pt-PT", "en-GB"}), "pt_BR");
+    EXPECT_EQ(chosen({"pt"}), "pt_BR");
+    // Of two regions' catalogues neither serves a third region: the next language does.
+    const QStringList regional = {QStringLiteral("zh_CN"), QStringLiteral("zh_TW"), QStringLiteral("en")};
+    EXPECT_EQ(toolkit::chooseLanguage({"zh-HK", "en-GB"}, regional, kSource), "en");
+    EXPECT_EQ(toolkit::chooseLanguage({"zh-TW"}, regional, kSource), "zh_TW");
     // The first of the user's languages with a catalogue, not the best known.
     EXPECT_EQ(chosen({"sv-SE", "en-GB", "pt-BR"}), "en");
 }

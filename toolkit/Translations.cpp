@@ -60,9 +60,24 @@ QString chooseLanguage(const QStringList& userLanguages, const QStringList& cata
         }
         return QString();
     };
+    // The one catalogue of a language for some region of it ("pt" has only
+    // "pt_BR"); empty when it has none, or several.
+    const auto onlyRegionalCatalogueOf = [&](const QString& base) {
+        QString only;
+        for (const QString& available : catalogueLanguages) {
+            if (available.section(u'_', 0, 0).compare(base, Qt::CaseInsensitive) != 0)
+                continue;
+            if (!only.isEmpty())
+                return QString();
+            only = available;
+        }
+        return only;
+    };
     for (const QString& language : userLanguages) {
-        // "pt-BR" has a catalogue of its own or none; "es-AR" and "en-GB"
-        // speak their language's.
+        // "pt-BR" has a catalogue of its own; "es-AR" and "en-GB" speak their
+        // language's; "pt-PT" and "pt" take the language's only catalogue,
+        // made for Brazil: a Portuguese reader reads it better than any other
+        // language.
         const QString base = language.section(u'-', 0, 0);
         if (base.compare(sourceLanguage, Qt::CaseInsensitive) == 0)
             return sourceLanguage;
@@ -70,6 +85,8 @@ QString chooseLanguage(const QStringList& userLanguages, const QStringList& cata
             if (const QString found = catalogueOf(candidate); !found.isEmpty())
                 return found;
         }
+        if (const QString found = onlyRegionalCatalogueOf(base); !found.isEmpty())
+            return found;
     }
     return sourceLanguage;
 }

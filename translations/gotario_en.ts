@@ -227,7 +227,7 @@ Press OK to go on using it or Abort to end it.</translation>
     <message>
         <source>%1: la pantalla está configurada a %2 DPI (Xft.dpi), más de %3, más de lo que tiene cualquier pantalla: la ventana se dibuja como a %3 DPI (the display is set to %2 DPI, above %3: the window is drawn as at %3 DPI).
 </source>
-        <translation>%1: Xft.dpi), más de %3, más de lo que tiene cualquier pantalla: la ventana se dibuja como a %3 DPI (the display is set to %2 DPI, above %3: the window is drawn as at %3 DPI.
+        <translation>%1: the display is set to %2 DPI (Xft.dpi), above %3, more than any screen has: the window is drawn as at %3 DPI.
 </translation>
     </message>
     <message>

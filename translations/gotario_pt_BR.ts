@@ -229,7 +229,7 @@ Pressione OK para continuar usando-o ou Anular para encerrá-lo.</translation>
     <message>
         <source>%1: la pantalla está configurada a %2 DPI (Xft.dpi), más de %3, más de lo que tiene cualquier pantalla: la ventana se dibuja como a %3 DPI (the display is set to %2 DPI, above %3: the window is drawn as at %3 DPI).
 </source>
-        <translation>%1: a tela está configurada a %2 DPI (Xft.dpi), mais de %3, mais do que qualquer tela tem: a janela é desenhada como a %3 DPI (Xft.dpi), más de %3, más de lo que tiene cualquier pantalla: la ventana se dibuja como a %3 DPI (the display is set to %2 DPI, above %3: the window is drawn as at %3 DPI).
+        <translation>%1: a tela está configurada a %2 DPI (Xft.dpi), mais de %3, mais do que qualquer tela tem: a janela é desenhada como a %3 DPI (the display is set to %2 DPI, above %3: the window is drawn as at %3 DPI).
 </translation>
     </message>
     <message>

@@ -44,8 +44,43 @@ def placeholders(text):
     return sorted({p.replace("%L", "%") for p in PLACEHOLDER.findall(text or "")})
 
 
-def problems_of(path):
+WORD = re.compile(r"[^\W\d_]+")
+# A language near Spanish shares short runs with it by right ("se ajusta a",
+# "está limitada a" in Portuguese); four words in a row of the source's own
+# are a phrase left untranslated.
+PHRASE = 4
+
+
+def spanish_words(text):
+    """The words of a text, lower case, without its names: placeholders,
+    numbers, names written in capitals or with digits, dots or underscores
+    (QT_FONT_DPI, Xft.dpi, DPI, MB), and the sentence in English for the
+    terminal, a line of its own after the first or a gloss in parentheses at
+    the end."""
+    text = (text or "").split("\n")[0]
+    text = re.sub(r"\s*\([^()]*\)\.?\s*$", "", text)
+    words = []
+    for token in text.split():
+        if re.search(r"[\d_.%]", token.strip(".,:;!?¡¿\"'()")) or token.strip(".,:;()").isupper():
+            words.append(None)  # a name: it ends a phrase
+            continue
+        words += [w.lower() for w in WORD.findall(token)]
+    return words
+
+
+def phrases(words):
+    return {tuple(words[i:i + PHRASE]) for i in range(len(words) - PHRASE + 1) if None not in words[i:i + PHRASE]}
+
+
+def spanish_left_in(source, form):
+    """A phrase of the Spanish source that the translation keeps, or None."""
+    kept = phrases(spanish_words(source)) & {p for line in (form or "").split("\n") for p in phrases(spanish_words(line))}
+    return " ".join(sorted(kept)[0]) if kept else None
+
+
+def problems_of(path, source_language="es"):
     problems = []
+    translated = not os.path.basename(path).endswith(f"_{source_language}.ts")
     for (context, source, _), message in entries(path).items():
         where = f"{os.path.basename(path)}: {context}: {source!r}"
         translation = message.find("translation")
@@ -65,6 +100,8 @@ def problems_of(path):
                 problems.append(f"{where} has an empty translation")
             elif placeholders(form) != wanted:
                 problems.append(f"{where}: {form!r} has placeholders {placeholders(form)}, its source {wanted}")
+            elif translated and (kept := spanish_left_in(source, form)):
+                problems.append(f"{where}: {form!r} keeps the Spanish \"{kept}\"")
     return problems
 
 
