@@ -439,6 +439,12 @@ bool ScreenPlacement::eventFilter(QObject* watched, QEvent* event)
         // for the frame it really has.
         refitForFrame();
         break;
+    case QEvent::WindowActivate:
+        // A window manager may tell the frame's extents after the last move
+        // it makes, and X11 tells no event of them: activated, the window
+        // has been framed, and the fit is made again if its frame changed.
+        refitForFrame();
+        break;
     default:
         break;
     }
