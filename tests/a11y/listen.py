@@ -26,7 +26,7 @@ import time
 
 import gi
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 program, work, prefs = sys.argv[1], sys.argv[2], sys.argv[3]
 language = sys.argv[4] if len(sys.argv) > 4 else "es"
@@ -101,14 +101,91 @@ def said_since(mark):
     return [text for _, text in utterances()[mark:]]
 
 
-def wait_said(mark, pattern, seconds=30):
+def heard(mark, pattern):
     """The first utterance after `mark` that holds `pattern`, or None."""
-    def found():
-        for when, text in utterances()[mark:]:
-            if pattern in text:
-                return when, text
-        return None
-    return wait_for(found, seconds)
+    for when, text in utterances()[mark:]:
+        if pattern in text:
+            return when, text
+    return None
+
+
+def wait_said(mark, pattern, seconds=30):
+    """The first utterance after `mark` that holds `pattern`, waited for, or None."""
+    return wait_for(lambda: heard(mark, pattern), seconds)
+
+
+def log_size():
+    try:
+        return os.path.getsize(log_path)
+    except FileNotFoundError:
+        return 0
+
+
+def log_since(offset):
+    """What Orca's log has written since its byte `offset`."""
+    try:
+        with open(log_path, "rb") as log:
+            log.seek(offset)
+            return log.read().decode("utf-8", errors="replace")
+    except FileNotFoundError:
+        return ""
+
+
+# Orca writes lines for every event it takes, a few tenths of a second apart
+# at most even on a busy machine; a second of silence is Orca done with what
+# it was told, and waiting for it where a key is to follow keeps the key from
+# landing while Orca still reads the events before it.
+QUIET = 1.0
+
+
+def wait_quiet(seconds=30, quiet=QUIET):
+    """Whether Orca's log stops growing for `quiet` seconds within `seconds`."""
+    end = time.time() + seconds
+    size, since = log_size(), time.time()
+    while time.time() < end:
+        time.sleep(0.05)
+        grown = log_size()
+        if grown != size:
+            size, since = grown, time.time()
+        elif time.time() - since >= quiet:
+            return True
+    return False
+
+
+def settle(after, mark, seconds=30):
+    """Checks that Orca falls quiet after `after` (before the next key)."""
+    return check(f"Orca falls quiet after {after}", wait_quiet(seconds),
+                 f"its log still grew {seconds} s later; it said {said_since(mark)}")
+
+
+def key_done(offset, name, command=False):
+    """Whether Orca has done with the key `name` since the log's byte `offset`:
+    its release taken, and every press it began to act on acted on to the end;
+    a `command` (a key of Orca's own) acted on at least once. Orca marks the
+    start and the end of each with a line of its own: "vvvvv PROCESS
+    ATSPI_KEY_RELEASED_EVENT: 'KP_Home' (79) vvvvv" and its "^^^^^" twin; a
+    press it acts on as CONSUME."""
+    text = log_since(offset)
+    quoted = re.escape(f"'{name}'")
+    begun = len(re.findall(rf"^vvvvv (?:PROCESS|CONSUME) ATSPI_KEY_\w+_EVENT: {quoted}", text, re.M))
+    ended = len(re.findall(rf"^\^\^\^\^\^ (?:PROCESS|CONSUME) ATSPI_KEY_\w+_EVENT: {quoted}", text, re.M))
+    released = re.search(rf"^\^\^\^\^\^ PROCESS ATSPI_KEY_RELEASED_EVENT: {quoted}", text, re.M)
+    acted = re.search(rf"^\^\^\^\^\^ CONSUME ATSPI_KEY_PRESSED_EVENT: {quoted}", text, re.M) is not None
+    return released is not None and (acted or not command) and begun == ended
+
+
+# The line Orca's log writes as it moves its locus of focus: "ORCA: Changing
+# locusOfFocus from [frame | Gotario] to [push button | Reiniciar]. Notify:
+# True" (Orca 43), "FOCUS MANAGER: Changing locus of focus from [frame:
+# 'Gotario'] to [button: 'Reiniciar']. Notify: False" (Orca 48).
+LOCUS = re.compile(r"Changing locus ?of ?focus from .* to \[(.*)\]\. Notify", re.I)
+
+
+def orca_locus(offset):
+    """What Orca last took as its locus of focus since the log's byte
+    `offset`, as its log names it ("button: 'Reiniciar'"), or None."""
+    moves = LOCUS.findall(log_since(offset))
+    return moves[-1] if moves else None
 
 
 def now_of_day():
@@ -161,10 +238,14 @@ def use_key(mark_text, key_name, expected, seconds=30, once=True):
     mark = len(utterances())
     pressed = now_of_day()
     key(key_name)
-    heard = wait_said(mark, expected, seconds)
-    if check(f"after {mark_text} Orca says '{expected}'", heard is not None, f"it said {said_since(mark)}"):
-        print(f"       said {heard[0] - pressed:.2f} s after the key")
+    said = wait_said(mark, expected, seconds)
+    if check(f"after {mark_text} Orca says '{expected}'", said is not None, f"it said {said_since(mark)}"):
+        print(f"       said {said[0] - pressed:.2f} s after the key")
         if once:
+            # This pause is the check itself: a sentence told twice (a
+            # notification's showing and its name change both spoken, say)
+            # comes a moment after the first, and there is no event to
+            # wait for that says it will not come.
             time.sleep(1.5)
             times = sum(expected in text for text in said_since(mark))
             check("...once", times == 1, f"it said it {times} times: {said_since(mark)}")
@@ -172,22 +253,30 @@ def use_key(mark_text, key_name, expected, seconds=30, once=True):
 
 
 def flat_review_lines():
-    """Reads the window line by line with Orca's flat review, from the top."""
+    """Reads the window line by line with Orca's flat review, from the top:
+    the lines below the top one, each read once Orca has done with the key
+    before it, and why the reading stopped before the last line, or None."""
     mark = len(utterances())
+    offset = log_size()
     subprocess.run(["xdotool", "keydown", "Insert", "key", "KP_Home", "keyup", "Insert"], check=True)
-    wait_for(lambda: len(utterances()) > mark, 15)
+    if not wait_for(lambda: key_done(offset, "KP_Home", command=True) and key_done(offset, "Insert"), 15):
+        return [], f"Orca had not done with Insert+KP_Home (the top line) 15 s later; it said {said_since(mark)}"
+    if len(utterances()) == mark:
+        return [], "Orca said nothing for Insert+KP_Home (the top line)"
     lines = []
     for _ in range(30):
         mark = len(utterances())
+        offset = log_size()
         key("KP_Page_Up")
-        if not wait_for(lambda: len(utterances()) > mark, 15):
-            break
-        time.sleep(0.3)
+        if not wait_for(lambda: key_done(offset, "KP_Page_Up", command=True), 15):
+            return lines, f"Orca had not done with KP_Page_Up (the next line) 15 s later; it said {said_since(mark)}"
         said = said_since(mark)
+        if not said:
+            return lines, "Orca said nothing for KP_Page_Up (the next line)"
         lines.extend(said)
         if any(WORDS["credits"] in line for line in said):
-            break
-    return lines
+            return lines, None
+    return lines, f"30 lines and no '{WORDS['credits']}'"
 
 
 def on_accessibility_bus(pid):
@@ -233,6 +322,36 @@ def focused_name(pid):
     return None
 
 
+def focused_in_box(pid, name):
+    """Whether the bus tells the focus on a button called `name` in a box (an
+    alert or a dialog) of the program: where the box's button row keeps it,
+    below the box."""
+    def focused_below(node, depth):
+        for child in (node.get_child_at_index(k) for k in range(node.get_child_count())):
+            if child is None:
+                continue
+            if (child.get_role() == Atspi.Role.PUSH_BUTTON and child.get_name() == name
+                    and child.get_state_set().contains(Atspi.StateType.FOCUSED)):
+                return True
+            if depth > 1 and focused_below(child, depth - 1):
+                return True
+        return False
+    desktop = Atspi.get_desktop(0)
+    try:
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is None or app.get_process_id() != pid:
+                continue
+            for box in (app.get_child_at_index(j) for j in range(app.get_child_count())):
+                if box is not None and box.get_role() in (Atspi.Role.ALERT, Atspi.Role.DIALOG) \
+                        and focused_below(box, 3):
+                    return True
+    except GLib.Error:
+        # The box went while it was read.
+        pass
+    return False
+
+
 def window_manager_ready():
     """Whether the window manager has taken the screen (its check window is set)."""
     said = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout
@@ -257,7 +376,18 @@ def run():
     if not check("the program's window opens", wait_for(lambda: started.poll() is None and window_shown(), 60),
                  f"the program {'ended with ' + str(started.returncode) if started.poll() is not None else 'runs'}"):
         return
-    time.sleep(1)
+    # Open means shown with its focus given. A screen reader that starts
+    # asks the active window for its focus once: started while the window
+    # still had none, Orca 48 told the frame alone, and the focus, given
+    # before it listened, never. Asking the bus for the focus brings the
+    # accessibility bus up, a moment before the screen reader would: the
+    # program still joins a bus that came after it.
+    shown = time.time()
+    if not check(f"the window has the focus on '{WORDS['restart']}' before the screen reader starts",
+                 wait_for(lambda: focused_name(started.pid) == WORDS["restart"], 30),
+                 f"the bus tells the focus on {focused_name(started.pid)!r} after 30 s"):
+        return
+    print(f"       the bus told the focus {time.time() - shown:.2f} s after the window showed")
     opening = len(utterances())
     start("screen-reader", ["orca", "-u", prefs, f"--debug-file={log_path}"])
     # Its first start builds GStreamer's plug-in registry: slow. The last
@@ -273,34 +403,49 @@ def run():
     # the opening's sentence on the keys was said before it listened.
     names = wait_for(lambda: uses_named(started.pid), 20) or []
     check("the window names its uses, each with its key", len(names) > 0)
-    focus = wait_said(opening, WORDS["restart"], 60)
-    check("Orca tells the window and its focus", focus is not None and any("Gotario" in text for text in said_since(opening)),
-          f"it said {said_since(opening)}")
-    time.sleep(1)
+    told = wait_for(lambda: heard(opening, "Gotario") and heard(opening, WORDS["restart"]), 60)
+    check("Orca tells the window and its focus", told, f"it said {said_since(opening)}")
+    settle("the window", opening)
 
     use_key("key 2", "2", WORDS["shower"])
     use_key("a car", "4", WORDS["car"])
     use_key("a second car", "4", WORDS["second car"])
     # The alert's text may be read as its title and again as its label.
     refusal = use_key("a third car", "4", WORDS["refusal"], once=False)
-    # The box takes the focus; its button (Aceptar) closes it, and the window has it back.
-    wait_said(refusal, WORDS["ok"], 15)
+    # The box takes the focus; its button (Aceptar) closes it, and the window
+    # has it back. Return is pressed once the box has the focus and Orca has
+    # told it: sooner, it would press the window's button.
+    boxed = wait_for(lambda: heard(refusal, WORDS["ok"]) and focused_in_box(started.pid, WORDS["ok"]), 15)
+    check(f"the box takes the focus on its button and Orca tells it, '{WORDS['ok']}'", boxed,
+          f"it said {said_since(refusal)}; the bus tells the focus "
+          f"{'on' if focused_in_box(started.pid, WORDS['ok']) else 'not on'} the box's button")
+    settle("the box", refusal)
     back = len(utterances())
+    back_offset = log_size()
     key("Return")
-    # Orca 48 may take the window's focus from the window itself when the
-    # window's activation and the focus reach it together: it then tells
-    # the window, its locus already on the button, and not the button again.
-    # The window told and the focus back on the button is the same for the
-    # pupil.
-    told = wait_said(back, WORDS["restart"], 30) is not None
-    window_told = any("Gotario" in text for text in said_since(back))
-    focus_back = focused_name(started.pid) == WORDS["restart"]
-    check("the box closes and the window's focus is told again", told or (window_told and focus_back),
-          f"it said {said_since(back)}; the focus is on {focused_name(started.pid)!r}")
-    time.sleep(1)
+    # Orca 48 may take the Return after the program has closed the box with
+    # it: taking the key, it looks for the active window itself, finds the
+    # window with its locus still on the box's button, and tells the window;
+    # it then moves its locus to the window's focused button without a word,
+    # and the window's activation and the button's focus that come next are
+    # of what it already has. The window told, and the button Orca's locus as
+    # it is the bus's focus, is then all Orca 48 says of the box closing.
+    def told_again():
+        if heard(back, WORDS["restart"]):
+            return True
+        locus = orca_locus(back_offset)
+        return (heard(back, "Gotario") is not None and locus is not None and "button" in locus
+                and WORDS["restart"] in locus and focused_name(started.pid) == WORDS["restart"])
+    check("the box closes and the window's focus is told again", wait_for(told_again, 30),
+          f"it said {said_since(back)}; Orca's locus is {orca_locus(back_offset)!r}; "
+          f"the bus tells the focus on {focused_name(started.pid)!r}")
+    settle("the box closes", back)
+    print(f"       told {'the button' if heard(back, WORDS['restart']) else 'the window, the button its locus'}: "
+          f"{said_since(back)}")
 
-    lines = flat_review_lines()
+    lines, stopped = flat_review_lines()
     print("       flat review: " + " | ".join(lines))
+    check(f"flat review reads the window down to its last line, '{WORDS['credits']}'", stopped is None, stopped)
     shower = WORDS["shower name"]
     rows = [line for line in lines if shower + ":" in line and WORDS["use"] not in line]
     check(f"flat review reads the shower's row once, '{WORDS['shower row']}'",
@@ -312,8 +457,12 @@ def run():
           sum(WORDS["use"] in line and WORDS["key"] in line for line in lines) == len(names))
 
     # Back to the focused Reiniciar, whose press restores the tank.
+    mark = len(utterances())
+    offset = log_size()
     key("Escape")
-    time.sleep(0.5)
+    check("Orca has done with Escape", wait_for(lambda: key_done(offset, "Escape"), 15),
+          f"its log tells no end of the key 15 s later; it said {said_since(mark)}")
+    settle("Escape", mark)
     use_key("a restart", "space", WORDS["full tank"])
 
     everything = [text for _, text in utterances()]
