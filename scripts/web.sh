@@ -203,6 +203,16 @@ qt_options+=(-no-feature-itemviews -no-feature-graphicsview -no-feature-textedit
              -no-feature-undocommand -no-feature-undostack -no-feature-undogroup -no-feature-mimetype
              -no-feature-jalalicalendar -no-feature-islamiccivilcalendar -no-feature-sharedmemory
              -no-feature-systemsemaphore -no-feature-imageformat_bmp -no-feature-imageformat_ppm)
+# Qt's configure and its toolchain find emscripten as an emsdk folder's
+# .emscripten names it, relative to that folder; Debian's emscripten is no
+# emsdk, and a folder that links to it and names it stands in for one. Made
+# for every build: a Qt restored from a prebuilt archive needs it too.
+emsdk_stand_in() {
+    mkdir -p "$cache/emsdk"
+    ln -sfn /usr/share/emscripten "$cache/emsdk/emscripten"
+    echo "EMSCRIPTEN_ROOT = 'emscripten'" >"$cache/emsdk/.emscripten"
+}
+
 build_qt() {
     local version key src work=$cache/scratch/qt
     version=$(source_version qt6-base)
@@ -212,12 +222,6 @@ build_qt() {
     say "building Qt $version for WebAssembly (the long part: about 20 minutes on 4 cores)"
     local started=$SECONDS
     src=$(fetch_source qt6-base "$version" "$work")
-    # Qt's configure finds emscripten as an emsdk folder's .emscripten names
-    # it, relative to that folder; Debian's emscripten is no emsdk, and a
-    # folder that links to it and names it stands in for one.
-    mkdir -p "$cache/emsdk"
-    ln -sfn /usr/share/emscripten "$cache/emsdk/emscripten"
-    echo "EMSCRIPTEN_ROOT = 'emscripten'" >"$cache/emsdk/.emscripten"
     rm -rf "$work/build" && mkdir -p "$work/build"
     (cd "$work/build" && EMSDK=$cache/emsdk "${low[@]}" "$src/configure" -prefix "$qt" "${qt_options[@]}" -- \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -288,6 +292,7 @@ inside() {
     mkdir -p "$cache/scratch"
     say "the packages took $((SECONDS - started)) s"
     started=$SECONDS
+    emsdk_stand_in
     build_zlib
     build_libpng
     build_libjpeg
