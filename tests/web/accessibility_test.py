@@ -18,7 +18,6 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
@@ -43,12 +42,8 @@ def find(nodes, role, name):
 
 
 def wait_for_node(browser, role, name, timeout=15):
-    deadline = time.monotonic() + timeout
-    while True:
-        nodes = devtools.ax_nodes(browser)
-        if find(nodes, role, name) or time.monotonic() > deadline:
-            return nodes
-        time.sleep(0.1)
+    return devtools.wait_until(lambda: devtools.ax_nodes(browser), lambda nodes: find(nodes, role, name), timeout,
+                               f"a {role} {name!r} in the accessibility tree", interval=0.1)
 
 
 def live_region(browser, nodes):
@@ -71,12 +66,10 @@ def live_region(browser, nodes):
 
 
 def wait_for_sentence(browser, sentence, timeout=15):
-    deadline = time.monotonic() + timeout
-    while True:
-        nodes = devtools.ax_nodes(browser)
-        said = live_region(browser, nodes)
-        if sentence in said or time.monotonic() > deadline:
-            return said
+    # Looked at often: the live region keeps a sentence for a few seconds.
+    return devtools.wait_until(lambda: live_region(browser, devtools.ax_nodes(browser)),
+                               lambda said: sentence in said, timeout, f"the live region to say {sentence!r}",
+                               interval=0.02)
 
 
 def main():
@@ -97,7 +90,7 @@ def main():
         browser.command("Accessibility.enable")
         browser.command("Emulation.setDeviceMetricsOverride", width=int(size[0]), height=int(size[1]),
                         deviceScaleFactor=1, mobile=False)
-        browser.command("Page.navigate", url=f"{address}/gotario.html")
+        browser.navigate(f"{address}/gotario.html")
         box = devtools.window_box(browser)
         if not box:
             browser.screenshot(path("no-window.png"))

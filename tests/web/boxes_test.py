@@ -14,11 +14,10 @@ import json
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
-from shower_test import MAX_DIFFERENT, SCALE, crop, different_pixels, hotspot, render  # noqa: E402
+from shower_test import FRAME_TIMEOUT, MAX_DIFFERENT, SCALE, crop, different_pixels, hotspot, render  # noqa: E402
 
 FORM = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "window", "TForm1.json")
 
@@ -76,12 +75,31 @@ def windows(browser):
 
 def wait_windows(browser, count, timeout=10):
     """Waits until the page shows `count` windows; whether it did."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if len(windows(browser)) == count:
-            return True
-        time.sleep(0.05)
-    return False
+    shown = devtools.wait_until(lambda: len(windows(browser)), lambda n: n == count, timeout,
+                                f"the page to show {count} window(s)")
+    return shown == count
+
+
+def wait_painted(browser, timeout=10):
+    """Waits until every window the page shows has painted its frame."""
+    devtools.wait_until(lambda: browser.evaluate(devtools.WINDOWS_PAINTED), bool, timeout,
+                        "every window of the page painted")
+
+
+def liters(renderer, use):
+    """The liters a use draws, as the renderer lists them."""
+    listing = subprocess.run([renderer, "--list-uses"], env=dict(os.environ, QT_QPA_PLATFORM="offscreen"),
+                             check=True, capture_output=True, text=True).stdout
+    for line in listing.splitlines():
+        fields = line.split("\t")
+        if fields[0] == use:
+            return int(fields[2])
+    raise RuntimeError(f"the renderer lists no use {use!r}")
+
+
+# The tank's text for screen readers, which follows each use.
+TANK = "Tanque: quedan {} litros"
+FULL = 650
 
 
 def main():
@@ -103,15 +121,12 @@ def main():
         width, height = (round(int(n) / SCALE) for n in size)
         browser.command("Emulation.setDeviceMetricsOverride", width=width, height=height,
                         deviceScaleFactor=SCALE, mobile=False)
-        browser.command("Page.navigate", url=f"{address}/gotario.html")
-        deadline = time.monotonic() + 60
-        while not (shown := windows(browser)) and time.monotonic() < deadline:
-            time.sleep(0.05)
+        browser.navigate(f"{address}/gotario.html")
+        shown = devtools.wait_until(lambda: windows(browser), bool, 60, "the program's window")
         if not shown:
             browser.screenshot(path("no-window.png"))
             print("FAIL - the program shows no window within 60 s (see no-window.png)")
             return 1
-        time.sleep(1)
         box = shown[0]
         at = lambda x, y: (box[0] + x, box[1] + y)  # noqa: E731
 
@@ -120,27 +135,37 @@ def main():
             return at(x + w / 2, y + h / 2)
 
         def compare(name, expected, prompts):
-            browser.screenshot(path(f"page-{name}.png"))
-            crop(path(f"page-{name}.png"), box, path(f"{name}.png"))
-            mask_prompts(path(f"{name}.png"), prompts, path(f"masked-{name}.png"))
             mask_prompts(path(expected), prompts, path(f"masked-{expected}"))
-            return different_pixels(path(f"masked-{name}.png"), path(f"masked-{expected}"))
+
+            def measure():
+                browser.screenshot(path(f"page-{name}.png"))
+                crop(path(f"page-{name}.png"), box, path(f"{name}.png"))
+                mask_prompts(path(f"{name}.png"), prompts, path(f"masked-{name}.png"))
+                return different_pixels(path(f"masked-{name}.png"), path(f"masked-{expected}"))
+
+            return devtools.wait_for_frame(browser, measure, lambda n: n <= MAX_DIFFERENT, FRAME_TIMEOUT,
+                                           f"the frame of {expected}")
+
+        # What follows is the window's once it shows its first frame.
+        first = compare("first", "expected-first.png", [])
+        failures += report(first <= MAX_DIFFERENT, f"the window shows its first frame ({first} pixels differ)")
 
         shower = hotspot(renderer, "ducha")
         browser.mouse("mouseMoved", *centre(shower))
         browser.click(*centre(shower))
-        time.sleep(0.5)
+        drawn = liters(renderer, "ducha")
+        failures += report(devtools.wait_for_text(browser, TANK.format(FULL - drawn)),
+                           f"the shower is used: {TANK.format(FULL - drawn)!r}")
 
         browser.click(*centre(component("btnCreditos")))
         failures += report(wait_windows(browser, 2), "Créditos opens its box over the window")
-        time.sleep(0.5)
+        wait_painted(browser)
         browser.screenshot(path("page-creditos.png"))
         key(browser, "Enter")
         failures += report(wait_windows(browser, 1), "Enter closes the credits box")
 
         browser.mouse("mouseMoved", *centre(shower))
         browser.click(*centre(shower))
-        time.sleep(1)
         showers = compare("two-showers", "expected-two-showers.png", [shower])
         failures += report(showers <= MAX_DIFFERENT,
                            f"the shower after the box gives the renderer's frame of two showers: total 130, "
@@ -149,11 +174,15 @@ def main():
         # Full again, and the pointer away from the uses: what follows is the keys'.
         browser.click(*centre(component("btnReiniciar")))
         browser.mouse("mouseMoved", *at(10, 575))  # below the ground: no component there
-        time.sleep(0.5)
-        for text, _ in all_keys:
+        failures += report(devtools.wait_for_text(browser, TANK.format(FULL)), "Reiniciar fills the tank")
+        drawn = 0
+        for text, use in all_keys:
             key(browser, text)
-            time.sleep(0.1)
-        time.sleep(1)
+            # Each key's use is told before the next key comes, as a pupil
+            # sees each use before pressing the next.
+            drawn += liters(renderer, use)
+            if not devtools.wait_for_text(browser, TANK.format(FULL - drawn)):
+                failures += report(False, f"the key {text} uses {use}: {TANK.format(FULL - drawn)!r}")
         prompts = [hotspot(renderer, use) for _, use in all_keys]
         keys = compare("keys", "expected-keys.png", prompts)
         failures += report(keys <= MAX_DIFFERENT and len(windows(browser)) == 1,
@@ -162,22 +191,25 @@ def main():
 
         key(browser, REFUSED_KEY)
         failures += report(wait_windows(browser, 2), "the next use brings up the refusal box")
-        time.sleep(0.5)
+        wait_painted(browser)
         browser.screenshot(path("page-refusal.png"))
         key(browser, "1")  # reaches the box, not the window: no second box, nothing drawn
         key(browser, "I")
-        time.sleep(0.5)
+        # Nothing is to come of them: once the page has run what they set
+        # off, the box is still the only one.
+        browser.settle()
         failures += report(len(windows(browser)) == 2, "keys pressed while the box is open open no other box")
         key(browser, "Enter")
         failures += report(wait_windows(browser, 1), "Enter closes the refusal box")
-        time.sleep(0.5)
+        browser.settle()
         refused = compare("refused", "expected-keys.png", prompts)
-        failures += report(refused <= MAX_DIFFERENT,
-                           f"the refusal and the keys pressed meanwhile changed nothing ({refused} pixels differ)")
+        failures += report(refused <= MAX_DIFFERENT and len(windows(browser)) == 1,
+                           f"the refusal and the keys pressed meanwhile changed nothing, and no box follows it "
+                           f"({refused} pixels differ)")
 
         key(browser, "I")
         failures += report(wait_windows(browser, 2), "the key I opens the information box")
-        time.sleep(0.5)
+        wait_painted(browser)
         browser.screenshot(path("page-information.png"))
         key(browser, "Enter")
         failures += report(wait_windows(browser, 1), "Enter closes the information box")

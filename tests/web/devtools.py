@@ -58,8 +58,17 @@ class Browser:
             time.sleep(0.1)
         with open(port_file) as f:
             port = int(f.readline())
-        with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list") as answer:
-            pages = [t for t in json.load(answer) if t["type"] == "page"]
+        # The port opens before the first page is listed on a busy machine.
+        while True:
+            with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list") as answer:
+                pages = [t for t in json.load(answer) if t["type"] == "page"]
+            if pages:
+                break
+            if self.process.poll() is not None or time.monotonic() > deadline:
+                self.close()
+                raise RuntimeError(f"{chromium} listed no page on its DevTools port within {timeout} s")
+            time.sleep(0.1)
+        self.timeout = timeout
         self.socket = websocket.create_connection(pages[0]["webSocketDebuggerUrl"], timeout=timeout)
         self.next_id = 0
         self.events = []
@@ -68,7 +77,10 @@ class Browser:
         self.next_id += 1
         self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
         while True:
-            message = json.loads(self.socket.recv())
+            try:
+                message = json.loads(self.socket.recv())
+            except websocket.WebSocketTimeoutException:
+                raise RuntimeError(f"the browser did not answer {method} within {self.timeout} s") from None
             if message.get("id") == self.next_id:
                 if "error" in message:
                     raise RuntimeError(f"{method} failed: {message['error']}")
@@ -85,10 +97,44 @@ class Browser:
     def wait_for(self, expression, timeout=30, what=None):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            if self.evaluate(expression):
-                return
+            try:
+                if self.evaluate(expression):
+                    return
+            except RuntimeError as error:
+                # A document on its way out or not yet in has no context to
+                # evaluate in: the answer comes from the next one.
+                if not (str(error).startswith("Runtime.evaluate failed") and "context" in str(error)):
+                    raise
             time.sleep(0.05)
         raise RuntimeError(f"the page did not reach {what or expression} within {timeout} s")
+
+    # Set on the document a navigation leaves; the next document has none.
+    LEFT = "window.gotarioTestLeftDocument"
+
+    def navigate(self, url, timeout=30):
+        """Opens url and returns once its document has replaced the one before
+        (Page.navigate may answer while the old one still runs)."""
+        self.evaluate(f"{self.LEFT} = true")
+        answer = self.command("Page.navigate", url=url)
+        if answer.get("errorText"):
+            raise RuntimeError(f"the browser could not open {url}: {answer['errorText']}")
+        self.wait_for(f"!{self.LEFT}", timeout, f"the document of {url} in place of the one before")
+
+    def reload(self, timeout=30):
+        """Reloads the page (from the HTTP cache where it may) and returns once
+        the new document is in."""
+        self.evaluate(f"{self.LEFT} = true")
+        self.command("Page.reload", ignoreCache=False)
+        self.wait_for(f"!{self.LEFT}", timeout, "the reloaded document in place of the one before")
+
+    def settle(self):
+        """Returns once the page has run what it had queued: turns of its event
+        loop, where the program runs its posted events and zero timers, then
+        two animation frames, where it paints. What an input did is then drawn,
+        and what it was to set off has started."""
+        self.evaluate("new Promise(done => { let turns = 0;"
+                      " const turn = () => ++turns < 10 ? setTimeout(turn, 0)"
+                      " : requestAnimationFrame(() => requestAnimationFrame(() => done(true))); turn(); })")
 
     def screenshot(self, path):
         data = self.command("Page.captureScreenshot", format="png")["data"]
@@ -311,7 +357,68 @@ def window_box(browser, timeout=60):
         if box:
             return box
         time.sleep(0.05)
+    print(f"# waited {timeout} s for the program's window (a canvas in the screen element): "
+          f"{browser.evaluate(WINDOW_STATE) or 'none'}")
     return None
+
+
+def wait_until(measure, ok, timeout, what, interval=0.05):
+    """Calls measure() until ok() holds for its answer, for at most timeout
+    seconds; returns the last answer, after saying what it waited for when it
+    gave up."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = measure()
+        if ok(value):
+            return value
+        if time.monotonic() >= deadline:
+            last = repr(value)
+            last = last if len(last) <= 300 else last[:300] + "..."
+            print(f"# waited {timeout} s for {what}; the last look gave {last}")
+            return value
+        time.sleep(interval)
+
+
+def wait_for_frame(browser, measure, ok, timeout, what):
+    """Waits until the frame measure() takes (a screenshot, measured) is ok();
+    then lets the page settle and measures the frame again, which is the
+    answer: a frame that passes on its way to another does not count."""
+    value = wait_until(measure, ok, timeout, what, interval=0.1)
+    if ok(value):
+        browser.settle()
+        value = measure()
+    return value
+
+
+# Whether every window's canvas holds a painted frame: Qt paints a window
+# whole the first time, and until then its canvas is transparent. Its centre
+# pixel tells.
+WINDOWS_PAINTED = ("(() => { const s = document.querySelector('#screen'); if (!s) return false;"
+                   " const host = [...s.querySelectorAll('*')].find(e => e.shadowRoot);"
+                   " const all = [...(host ? host.shadowRoot : s).querySelectorAll('canvas')]"
+                   " .filter(c => c.width > 0 && c.height > 0);"
+                   " return all.length > 0 && all.every(c => { const g = c.getContext('2d');"
+                   " return g && g.getImageData(c.width >> 1, c.height >> 1, 1, 1).data[3] > 0; }); })()")
+
+
+# The texts of the program's elements for screen readers, which Qt keeps
+# beside each window's canvas: a text field's value, any other's text.
+WINDOW_TEXTS = ("(() => { const texts = []; const walk = root => { for (const e of root.querySelectorAll('*')) {"
+                " if (e.shadowRoot) walk(e.shadowRoot);"
+                " if (e.parentElement && e.parentElement.classList.contains('qt-window-a11y-container'))"
+                " texts.push(e.tagName === 'TEXTAREA' ? e.value : e.textContent); } };"
+                " walk(document); return texts; })()")
+
+
+def window_texts(browser):
+    return browser.evaluate(WINDOW_TEXTS) or []
+
+
+def wait_for_text(browser, text, timeout=15):
+    """Waits until the program's window tells text to screen readers; whether it did."""
+    texts = wait_until(lambda: window_texts(browser), lambda texts: text in texts, timeout,
+                       f"the window to tell {text!r}")
+    return text in texts
 
 
 def page_texts(browser):

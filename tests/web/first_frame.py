@@ -36,34 +36,36 @@ def main():
         browser.command("Emulation.setDeviceMetricsOverride", width=width, height=height,
                         deviceScaleFactor=args.scale, mobile=False)
         started = time.monotonic()
-        browser.command("Page.navigate", url=f"{address}/gotario.html")
+        browser.navigate(f"{address}/gotario.html")
         # The program runs once Qt's loader shows the screen element, with a
         # canvas in it; the loader shows its own status again when it ends.
-        state = ("(() => { const screen = document.querySelector('#screen');"
-                 " const status = document.querySelector('#qtstatus');"
-                 " if (status && status.textContent.startsWith('Application exit')) return status.textContent;"
-                 " if (!screen || screen.style.display !== 'block') return '';"
-                 " const host = [...screen.querySelectorAll('*')].find(e => e.shadowRoot);"
-                 " const root = host ? host.shadowRoot : screen;"
-                 " return root.querySelector('canvas') ? 'running' : ''; })()")
         deadline = started + args.timeout
-        while not (reached := browser.evaluate(state)) and time.monotonic() < deadline:
+        while not (reached := browser.evaluate(devtools.WINDOW_STATE)) and time.monotonic() < deadline:
             time.sleep(0.02)
         if reached != "running":
             print(f"first_frame.py: the program did not start: {reached or 'no canvas within the time'}")
             browser.screenshot(args.out)
             return 1
         shown = time.monotonic() - started
-        # The frame is drawn once it stays the same.
+        # The frame is there once the window's canvas is painted, and drawn
+        # whole once two screenshots in a row are the same.
+        if not devtools.wait_until(lambda: browser.evaluate(devtools.WINDOWS_PAINTED), bool,
+                                   max(deadline - time.monotonic(), 1), "the window's canvas painted"):
+            browser.screenshot(args.out)
+            return 1
         previous = None
-        for _ in range(100):
+        settled_by = time.monotonic() + 20
+        while True:
             browser.screenshot(args.out)
             with open(args.out, "rb") as f:
                 current = f.read()
             if current == previous:
                 break
+            if time.monotonic() > settled_by:
+                print("first_frame.py: the frame still changed after 20 s; the last one is written")
+                return 1
             previous = current
-            time.sleep(0.2)
+            browser.settle()
         print(f"first_frame.py: the canvas was there {shown:.2f} s after navigation; frame in {args.out}")
         errors = [e for e in browser.events if e["method"] == "Runtime.exceptionThrown"]
         for e in browser.events:

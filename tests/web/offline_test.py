@@ -10,12 +10,11 @@ again, the renderer's.
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
 from page_test import crop, render, report, size_of  # noqa: E402
-from shower_test import different_pixels  # noqa: E402
+from shower_test import FRAME_TIMEOUT, different_pixels  # noqa: E402
 
 SCALE = 2
 MAX_DIFFERENT = 400
@@ -35,7 +34,7 @@ def main():
         browser.command("Runtime.enable")
         browser.command("Emulation.setDeviceMetricsOverride", width=width, height=height,
                         deviceScaleFactor=SCALE, mobile=False)
-        browser.command("Page.navigate", url=f"{address}/gotario.html")
+        browser.navigate(f"{address}/gotario.html")
         first = devtools.window_box(browser)
         failures += report(first is not None, "a first visit shows the window")
         # The worker controls the page once it has kept every file.
@@ -51,16 +50,19 @@ def main():
         server.shutdown()
         server.server_close()
         devtools.set_offline(browser, True)
-        browser.command("Page.reload", ignoreCache=False)
-        time.sleep(0.5)
+        browser.reload()
         box = devtools.window_box(browser, timeout=30)
         if not box:
             browser.screenshot(path("offline-no-window.png"))
             return 1 + report(False, "with no network the page opens the window again (see offline-no-window.png)")
-        time.sleep(1)
-        browser.screenshot(path("page-offline.png"))
-        crop(path("page-offline.png"), box, SCALE, path("offline.png"))
-        differ = different_pixels(path("offline.png"), path("expected-first.png"))
+
+        def frame():
+            browser.screenshot(path("page-offline.png"))
+            crop(path("page-offline.png"), box, SCALE, path("offline.png"))
+            return different_pixels(path("offline.png"), path("expected-first.png"))
+
+        differ = devtools.wait_for_frame(browser, frame, lambda n: n <= MAX_DIFFERENT, FRAME_TIMEOUT,
+                                         "the renderer's first frame with no network")
         failures += report(differ <= MAX_DIFFERENT,
                            f"with the server gone and the network cut off, a reload shows the first frame "
                            f"({differ} pixels differ from the renderer's, at most {MAX_DIFFERENT})")

@@ -18,7 +18,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
-from shower_test import hotspot  # noqa: E402
+from shower_test import FRAME_TIMEOUT, hotspot  # noqa: E402
 
 # Glyphs are rasterised by another FreeType in the browser; at scale 1 the
 # glyphs' edges are most of their pixels, so the frames are compared where
@@ -70,7 +70,7 @@ def red_extent(picture, region):
 def open_page(browser, address, width, height, scale):
     browser.command("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale,
                     mobile=False)
-    browser.command("Page.navigate", url=f"{address}/gotario.html")
+    browser.navigate(f"{address}/gotario.html")
     return devtools.window_box(browser)
 
 
@@ -97,10 +97,14 @@ def main():
                 browser.screenshot(path(f"no-window@{scale}.png"))
                 failures += report(False, f"the program shows its window at scale {scale}")
                 continue
-            time.sleep(1)
-            browser.screenshot(path(f"page-first@{scale}.png"))
-            crop(path(f"page-first@{scale}.png"), box, scale, path(f"first@{scale}.png"))
-            differ = fuzzy_different_pixels(path(f"first@{scale}.png"), path(f"expected-first@{scale}.png"), fuzz)
+
+            def first_frame():
+                browser.screenshot(path(f"page-first@{scale}.png"))
+                crop(path(f"page-first@{scale}.png"), box, scale, path(f"first@{scale}.png"))
+                return fuzzy_different_pixels(path(f"first@{scale}.png"), path(f"expected-first@{scale}.png"), fuzz)
+
+            differ = devtools.wait_for_frame(browser, first_frame, lambda n: n <= most, FRAME_TIMEOUT,
+                                             f"the renderer's first frame at scale {scale}")
             failures += report(differ <= most, f"at scale {scale} the first frame is the renderer's "
                                                f"({differ} pixels differ by more than {fuzz} %, at most {most})")
         failures += check_refit(browser, width, height, path)
@@ -119,7 +123,7 @@ def check_loading(browser, address, width, height, path):
     devtools.throttle(browser, 4_000_000)
     browser.command("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
                     mobile=False)
-    browser.command("Page.navigate", url=f"{address}/gotario.html")
+    browser.navigate(f"{address}/gotario.html")
     state = ("(() => { const l = document.querySelector('#loading'), p = document.querySelector('#progress');"
              " return l && p ? [!l.hidden && l.getClientRects().length > 0, p.value,"
              " document.querySelector('#status').textContent] : null; })()")
@@ -134,14 +138,17 @@ def check_loading(browser, address, width, height, path):
                 browser.screenshot(path("loading.png"))
                 shot = True
         time.sleep(0.05)
+    if not browser.evaluate(devtools.WINDOW_BOX):
+        print("# waited 90 s for the program's window on the slowed network")
     devtools.throttle(browser, -1)
     midway = [s for s in seen if 0 < s[1] < 100 and s[2].endswith(f"{int(s[1])} %")]
     failures += report(len(midway) >= 2 and midway[-1][1] > midway[0][1],
                        f"while the program downloads, the bar shows its percentage, growing "
                        f"({', '.join(str(int(s[1])) for s in midway[:3])}... of {len(seen)} looks)")
-    time.sleep(0.5)
-    gone = browser.evaluate(state)
-    failures += report(gone is not None and not gone[0] and browser.evaluate(devtools.WINDOW_BOX) is not None,
+    gone = devtools.wait_until(lambda: (browser.evaluate(state), browser.evaluate(devtools.WINDOW_BOX)),
+                               lambda m: m[0] is not None and not m[0][0] and m[1] is not None, 10,
+                               "the bar gone and the window there")
+    failures += report(gone[0] is not None and not gone[0][0] and gone[1] is not None,
                        "once the program runs, the bar is gone and the window is there")
     return failures
 
@@ -160,12 +167,15 @@ def check_timeline(browser, address):
     program's marks, the first frame's before the icon's, which on the web
     is decoded once the first frame is painted."""
     browser.events.clear()
-    browser.command("Page.navigate", url=f"{address}/gotario.html?timeline")
+    browser.navigate(f"{address}/gotario.html?timeline")
     steps = []
     deadline = time.monotonic() + 60
-    while time.monotonic() < deadline and not any("application icon decoded" in line for line in steps):
-        steps += [line.split(" ms  ", 1)[1] for line in console_lines(browser) if " ms  " in line]
+    while not any("application icon decoded" in line for line in steps):
+        if time.monotonic() > deadline:
+            print("# waited 60 s for the program's last mark, 'application icon decoded'")
+            break
         time.sleep(0.1)
+        steps += [line.split(" ms  ", 1)[1] for line in console_lines(browser) if " ms  " in line]
     page = [step for step in steps if step.startswith("page: ")]
     expected = ["page: the server answers for the program", "page: program compiled",
                 "page: program instantiated, its main starts"]
@@ -223,13 +233,10 @@ def check_refit(browser, width, height, path):
     small = (round(width * 0.7), round(height * 0.8))
     browser.command("Emulation.setDeviceMetricsOverride", width=small[0], height=small[1], deviceScaleFactor=1,
                     mobile=False)
-    deadline = time.monotonic() + 10
-    box = None
-    while time.monotonic() < deadline:
-        time.sleep(0.3)
-        box = browser.evaluate(devtools.WINDOW_BOX)
-        if box and box[0] >= 0 and box[1] >= 0 and box[0] + box[2] <= small[0] and box[1] + box[3] <= small[1]:
-            break
+    box = devtools.wait_until(
+        lambda: browser.evaluate(devtools.WINDOW_BOX),
+        lambda box: box and box[0] >= 0 and box[1] >= 0 and box[0] + box[2] <= small[0]
+        and box[1] + box[3] <= small[1], 10, f"the window fitted into {small[0]} x {small[1]}")
     browser.screenshot(path("page-small.png"))
     inside = bool(box) and box[0] >= 0 and box[1] >= 0 and box[0] + box[2] <= small[0] + 0.5 \
         and box[1] + box[3] <= small[1] + 0.5
@@ -242,13 +249,16 @@ def check_prompt(browser, renderer, box, path):
     """The pointer over the shower: its prompt as wide as the renderer draws it."""
     scale = 2
     x, y, w, h = hotspot(renderer, "ducha")
-    browser.mouse("mouseMoved", box[0] + x + w / 2, box[1] + y + h / 2)
-    time.sleep(1)
-    browser.screenshot(path("page-prompt.png"))
-    crop(path("page-prompt.png"), box, scale, path("prompt.png"))
     region = (x * scale, y * scale, 4 * w * scale, h * scale)
-    page = red_extent(path("prompt.png"), region)
     expected = red_extent(path("expected-ducha@2.png"), region)
+
+    def prompt():
+        browser.screenshot(path("page-prompt.png"))
+        crop(path("page-prompt.png"), box, scale, path("prompt.png"))
+        return red_extent(path("prompt.png"), region)
+
+    browser.mouse("mouseMoved", box[0] + x + w / 2, box[1] + y + h / 2)
+    page = devtools.wait_for_frame(browser, prompt, bool, FRAME_TIMEOUT, "the shower's prompt")
     if not page or not expected:
         return report(False, f"the shower's prompt shows over it (page {page}, renderer {expected})")
     page_width, expected_width = page[1] - page[0], expected[1] - expected[0]
@@ -262,11 +272,8 @@ def check_caption(browser, box, path):
     x, y, w, h = 1088, 551, 75, 25  # btnCreditos
     browser.mouse("mouseMoved", box[0] + x - 20, box[1] + y - 20)
     browser.click(box[0] + x + w / 2, box[1] + y + h / 2)
-    deadline = time.monotonic() + 10
-    texts = []
-    while time.monotonic() < deadline and PROGRAM_NAME not in texts:
-        time.sleep(0.2)
-        texts = devtools.page_texts(browser)
+    texts = devtools.wait_until(lambda: devtools.page_texts(browser), lambda texts: PROGRAM_NAME in texts, 10,
+                                f"a box captioned {PROGRAM_NAME!r}")
     browser.screenshot(path("page-credits.png"))
     return report(PROGRAM_NAME in texts and "this.program" not in texts,
                   f"Créditos opens a box captioned {PROGRAM_NAME!r} (the page shows {texts[:6]})")

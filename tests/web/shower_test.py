@@ -11,7 +11,6 @@ renderer draws after the shower (its total 65, the tank at 585).
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
@@ -20,6 +19,8 @@ SCALE = 2
 # Glyphs are rasterised by another FreeType in the browser: at scale 2 the
 # issue's trial saw 48 pixels differ; the shower alone changes thousands.
 MAX_DIFFERENT = 400
+# The longest a frame the page is to show may take to come, on a busy machine.
+FRAME_TIMEOUT = 30
 
 
 def render(renderer, out, *uses):
@@ -76,33 +77,40 @@ def main():
         width, height = (round(int(n) / SCALE) for n in size)
         browser.command("Emulation.setDeviceMetricsOverride", width=width, height=height,
                         deviceScaleFactor=SCALE, mobile=False)
-        browser.command("Page.navigate", url=f"{address}/gotario.html")
+        browser.navigate(f"{address}/gotario.html")
         box = devtools.window_box(browser)
         if not box:
             browser.screenshot(path("no-window.png"))
             print("FAIL - the program shows no window within 60 s (see no-window.png)")
             return 1
-        time.sleep(1)
 
-        browser.screenshot(path("page-first.png"))
-        crop(path("page-first.png"), box, path("first.png"))
-        first = different_pixels(path("first.png"), path("expected-first.png"))
+        def first_frame():
+            browser.screenshot(path("page-first.png"))
+            crop(path("page-first.png"), box, path("first.png"))
+            return different_pixels(path("first.png"), path("expected-first.png"))
+
+        first = devtools.wait_for_frame(browser, first_frame, lambda n: n <= MAX_DIFFERENT, FRAME_TIMEOUT,
+                                        "the renderer's first frame")
         failures += report(first <= MAX_DIFFERENT,
                            f"the first frame is the renderer's ({first} pixels differ, at most {MAX_DIFFERENT})")
 
         x, y, w, h = hotspot(renderer, "ducha")
-        browser.mouse("mouseMoved", box[0] + x + w / 2, box[1] + y + h / 2)
-        browser.click(box[0] + x + w / 2, box[1] + y + h / 2)
-        time.sleep(1)
-        browser.screenshot(path("page-ducha.png"))
-        crop(path("page-ducha.png"), box, path("ducha.png"))
         # The prompt shown over the hotspot is drawn wider in the browser (its
         # condensed face is matched by another name there); it is left out of
         # the comparison, which then holds the table's 65 and the tank's 585.
         prompt = (x - 4, y - 4, x + 2 * w, y + h + 4)
-        for name in ("ducha.png", "expected-ducha.png"):
-            mask(path(name), prompt, path("masked-" + name))
-        ducha = different_pixels(path("masked-ducha.png"), path("masked-expected-ducha.png"))
+        mask(path("expected-ducha.png"), prompt, path("masked-expected-ducha.png"))
+
+        def shower_frame():
+            browser.screenshot(path("page-ducha.png"))
+            crop(path("page-ducha.png"), box, path("ducha.png"))
+            mask(path("ducha.png"), prompt, path("masked-ducha.png"))
+            return different_pixels(path("masked-ducha.png"), path("masked-expected-ducha.png"))
+
+        browser.mouse("mouseMoved", box[0] + x + w / 2, box[1] + y + h / 2)
+        browser.click(box[0] + x + w / 2, box[1] + y + h / 2)
+        ducha = devtools.wait_for_frame(browser, shower_frame, lambda n: n <= MAX_DIFFERENT, FRAME_TIMEOUT,
+                                        "the renderer's frame after the shower")
         failures += report(ducha <= MAX_DIFFERENT,
                            f"after the shower the frame is the renderer's: total 65, tank 585 "
                            f"({ducha} pixels differ outside the prompt, at most {MAX_DIFFERENT})")

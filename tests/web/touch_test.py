@@ -13,12 +13,12 @@ nothing answers hides the prompt.
 import os
 import subprocess
 import sys
-import time
 
 sys.dont_write_bytecode = True  # the test folder stays as it is kept
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
-from shower_test import SCALE, MAX_DIFFERENT, crop, different_pixels, hotspot, mask, render, report  # noqa: E402
+from shower_test import (FRAME_TIMEOUT, MAX_DIFFERENT, SCALE, crop, different_pixels, hotspot,  # noqa: E402
+                         mask, render, report)
 
 # A shown prompt is red text over the shower; the picture there has none.
 MIN_RED = 200
@@ -57,13 +57,12 @@ def main():
         browser.command("Emulation.setDeviceMetricsOverride", width=width, height=height,
                         deviceScaleFactor=SCALE, mobile=False)
         browser.enable_touch()
-        browser.command("Page.navigate", url=f"{address}/gotario.html")
+        browser.navigate(f"{address}/gotario.html")
         box = devtools.window_box(browser)
         if not box:
             browser.screenshot(path("no-window.png"))
             print("FAIL - the program shows no window within 60 s (see no-window.png)")
             return 1
-        time.sleep(1)
         failures += report(browser.evaluate("navigator.maxTouchPoints") > 0, "the page is on a touch screen")
 
         def frame(name):
@@ -73,35 +72,56 @@ def main():
             return path(name)
 
         def outside_prompt(name, expected):
-            mask(path(expected), prompt, path("masked-" + expected))
             return different_pixels(path("masked-" + name), path("masked-" + expected))
+
+        for expected in ("expected-first.png", "expected-ducha.png"):
+            mask(path(expected), prompt, path("masked-" + expected))
+
+        # The taps that follow are the window's once it shows its first frame.
+        shown = devtools.wait_for_frame(
+            browser, lambda: (frame("first.png"), outside_prompt("first.png", "expected-first.png"))[1],
+            lambda n: n <= MAX_DIFFERENT, FRAME_TIMEOUT, "the renderer's first frame")
+        failures += report(shown <= MAX_DIFFERENT, f"the window shows its first frame ({shown} pixels differ "
+                                                   f"outside the prompt, at most {MAX_DIFFERENT})")
+
+        def first_tap():
+            red = red_pixels(frame("tap.png"), prompt)
+            return red, outside_prompt("tap.png", "expected-first.png")
 
         centre = (box[0] + x + w / 2, box[1] + y + h / 2)
         browser.tap(*centre)
-        time.sleep(1)
-        red = red_pixels(frame("tap.png"), prompt)
+        red, first = devtools.wait_for_frame(browser, first_tap, lambda m: m[0] >= MIN_RED,
+                                             FRAME_TIMEOUT, "the shower's prompt after the first tap")
         failures += report(red >= MIN_RED, f"a first tap on the shower shows its prompt ({red} red pixels)")
-        first = outside_prompt("tap.png", "expected-first.png")
         failures += report(first <= MAX_DIFFERENT,
                            f"and draws no water: the frame is the first one, total 0, tank 650 "
                            f"({first} pixels differ outside the prompt, at most {MAX_DIFFERENT})")
 
+        def second_tap():
+            red = red_pixels(frame("second-tap.png"), prompt)
+            return red, outside_prompt("second-tap.png", "expected-ducha.png")
+
+        # No pause between the taps: the tap that shows a prompt starts no
+        # pair, so the next one is no double tap however soon it comes.
         browser.tap(*centre)
-        time.sleep(1)
-        red = red_pixels(frame("second-tap.png"), prompt)
-        ducha = outside_prompt("second-tap.png", "expected-ducha.png")
+        red, ducha = devtools.wait_for_frame(browser, second_tap, lambda m: m[1] <= MAX_DIFFERENT,
+                                             FRAME_TIMEOUT, "the renderer's frame after the shower")
         failures += report(ducha <= MAX_DIFFERENT and red >= MIN_RED,
                            f"a tap on the prompt uses the shower: total 65, tank 585 ({ducha} pixels differ "
                            f"outside the prompt, at most {MAX_DIFFERENT}), and the prompt stays ({red} red pixels)")
 
+        hidden = (prompt[0], prompt[1], prompt[2] - prompt[0], prompt[3] - prompt[1])
+        crop(path("expected-first.png"), hidden, path("prompt-expected-first.png"))
+
+        def elsewhere():
+            red = red_pixels(frame("tap-elsewhere.png"), prompt)
+            crop(path("tap-elsewhere.png"), hidden, path("prompt-tap-elsewhere.png"))
+            under = different_pixels(path("prompt-tap-elsewhere.png"), path("prompt-expected-first.png"))
+            return red, under, outside_prompt("tap-elsewhere.png", "expected-ducha.png")
+
         browser.tap(box[0] + NOWHERE[0], box[1] + NOWHERE[1])
-        time.sleep(1)
-        red = red_pixels(frame("tap-elsewhere.png"), prompt)
-        for name in ("tap-elsewhere.png", "expected-first.png"):
-            crop(path(name), (prompt[0], prompt[1], prompt[2] - prompt[0], prompt[3] - prompt[1]),
-                 path("prompt-" + name))
-        under = different_pixels(path("prompt-tap-elsewhere.png"), path("prompt-expected-first.png"))
-        after = outside_prompt("tap-elsewhere.png", "expected-ducha.png")
+        red, under, after = devtools.wait_for_frame(browser, elsewhere, lambda m: m[0] == 0, FRAME_TIMEOUT,
+                                                    "the prompt hidden after the tap elsewhere")
         failures += report(red == 0 and under <= MAX_DIFFERENT // 4 and after <= MAX_DIFFERENT,
                            f"a tap where nothing answers hides the prompt ({red} red pixels; {under} differ from "
                            f"the hidden hotspot of the first frame) and keeps 65 and 585 ({after} pixels differ "
