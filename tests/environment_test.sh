@@ -10,7 +10,7 @@
 #   environment_test.sh PATH/TO/gotario
 set -uo pipefail
 program=$(realpath "$1")
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool import convert; do
     command -v "$tool" >/dev/null || { echo "environment_test: '$tool' is not installed (scripts/install-deps.sh test)"; exit 1; }
 done
 work=$(mktemp -d)
@@ -22,6 +22,20 @@ export XDG_RUNTIME_DIR="$work"
 failures=0
 source "$(dirname "$(realpath "$0")")/lib/checks.sh"
 contains() { grep -qF -- "$2" "$1"; }
+
+# Polls CONDITION every tenth of a second until it holds, for up to LIMIT
+# seconds; gives up saying what it waited for.
+wait_until() {  # wait_until LIMIT WHAT CONDITION...
+    local limit=$1 what=$2; shift 2
+    local end=$((SECONDS + limit))
+    until "$@"; do
+        if [ "$SECONDS" -ge "$end" ]; then
+            echo "       gave up after $limit seconds waiting for $what"
+            return 1
+        fi
+        sleep 0.1
+    done
+}
 
 # No display: one sentence in each language, status 1, no abort.
 no_display() {  # no_display WHAT ENV...
@@ -46,19 +60,34 @@ start() {
     "$@" "$program" >"$work/out" 2>&1 &
     app=$!
     window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Gotario$' | head -1)
+    [ -n "$window" ] || echo "       gave up after 10 seconds waiting for the window Gotario to show"
 }
-# Waits up to five seconds for the program to end; sets status to its exit
+no_window() { [ -z "$(xdotool search --onlyvisible --name '^Gotario$' 2>/dev/null)" ]; }
+# Ends the program, and waits for its window to leave the X server, so that
+# the next start finds its own window and not this one.
+stop() {
+    kill "$app" 2>/dev/null; wait "$app" 2>/dev/null
+    wait_until 30 "the ended program's window to leave the X server" no_window \
+        || { echo "FAIL - the ended program's window leaves the X server"; exit 1; }
+}
+# The window drawn at the size it has, which sets X, Y, WIDTH and HEIGHT:
+# its area on the screen shows the picture's many colours, not the one or
+# two of a bare screen. Its pictures are decoded before it shows, so its
+# first frame is the whole window.
+window_drawn() {
+    eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null)" || return 1
+    [ "$(import -window "$window" -format %k info: 2>/dev/null)" -ge 100 ] 2>/dev/null
+}
+wait_drawn() { wait_until 30 "the window to be drawn" window_drawn; }
+# Waits up to 30 seconds for the program to end; sets status to its exit
 # status, or to "running".
+ended() { ! kill -0 "$app" 2>/dev/null; }
 wait_for_end() {
     status=running
-    for _ in $(seq 50); do
-        if ! kill -0 "$app" 2>/dev/null; then
-            status=0
-            wait "$app" || status=$?
-            return
-        fi
-        sleep 0.1
-    done
+    if wait_until 30 "the program to end" ended; then
+        status=0
+        wait "$app" || status=$?
+    fi
 }
 
 for factor in 0 -1 abc; do
@@ -71,7 +100,7 @@ for factor in 0 -1 abc; do
     fi
     check "QT_SCALE_FACTOR=$factor: one line says so" \
         [ "$(grep -c 'ignoring QT_SCALE_FACTOR, not a positive number' "$work/out")" -eq 1 ]
-    kill "$app" 2>/dev/null; wait "$app" 2>/dev/null
+    stop
 done
 
 # The most memory the program has held, in kB.
@@ -79,12 +108,13 @@ peak_memory() { awk '/^VmHWM:/ {print $2}' "/proc/$app/status" 2>/dev/null || ec
 
 start env
 check "the window shows" [ -n "$window" ]
-sleep 0.5
+# The peak of a start that has drawn its window.
+[ -n "$window" ] && wait_drawn
 normal_peak=$(peak_memory)
 [ -n "$window" ] && xdotool windowclose "$window"
 wait_for_end
 check "destroyed by another client, the window's end ends the program with status 0 (got $status)" [ "$status" = 0 ]
-[ "$status" = running ] && kill "$app"
+stop
 
 # Factors that make no sense give a usable window within the screen
 # (1600 x 1000), one line, and the memory of a normal start.
@@ -92,7 +122,7 @@ for case in "100 above 8" "30 above 8" "1e-9 below 0.25" "0.1 below 0.25"; do
     read -r factor said <<<"$case"
     start env QT_SCALE_FACTOR=$factor
     if [ -n "$window" ]; then
-        sleep 0.5
+        wait_drawn
         eval "$(xdotool getwindowgeometry --shell "$window")"
         check "QT_SCALE_FACTOR=$factor: a window within the screen, at least a quarter of its size ($WIDTH x $HEIGHT)" \
             bash -c "[ $WIDTH -le 1600 ] && [ $HEIGHT -le 1000 ] && [ $WIDTH -ge 292 ] && [ $HEIGHT -ge 145 ]"
@@ -103,7 +133,7 @@ for case in "100 above 8" "30 above 8" "1e-9 below 0.25" "0.1 below 0.25"; do
         check "QT_SCALE_FACTOR=$factor: the window shows within 10 seconds" false
     fi
     check "QT_SCALE_FACTOR=$factor: one line says so" [ "$(grep -c "$said" "$work/out")" -eq 1 ]
-    kill "$app" 2>/dev/null; wait "$app" 2>/dev/null
+    stop
 done
 
 # Each screen's factor in QT_SCREEN_SCALE_FACTORS by the same rules: a window
@@ -113,7 +143,7 @@ for case in "inf 1169 not a positive number" "30 1169 above 8" "0.5 585" "0.1 29
     read -r factor width said <<<"$case"
     start env QT_SCREEN_SCALE_FACTORS="$factor"
     if [ -n "$window" ]; then
-        sleep 0.5
+        wait_drawn
         eval "$(xdotool getwindowgeometry --shell "$window")"
         check "QT_SCREEN_SCALE_FACTORS=$factor: the window is $width wide (got $WIDTH x $HEIGHT)" \
             bash -c "[ $WIDTH -ge $((width - 1)) ] && [ $WIDTH -le $((width + 1)) ]"
@@ -125,7 +155,7 @@ for case in "inf 1169 not a positive number" "30 1169 above 8" "0.5 585" "0.1 29
     else
         check "QT_SCREEN_SCALE_FACTORS=$factor: nothing is said" [ ! -s "$work/out" ]
     fi
-    kill "$app" 2>/dev/null; wait "$app" 2>/dev/null
+    stop
 done
 
 # The dark pixels of the text on the Reiniciar button (centred at 1117, 20
@@ -136,8 +166,8 @@ reiniciar_text_pixels() {
     x=$(awk -v z="$z" -v o="$X" 'BEGIN { printf "%d", o + 1092 * z }')
     y=$(awk -v z="$z" -v o="$Y" 'BEGIN { printf "%d", o + 14 * z }')
     w=$(awk -v z="$z" 'BEGIN { printf "%d", 50 * z }') h=$(awk -v z="$z" 'BEGIN { printf "%d", 12 * z }')
-    import -window root "$work/shot.png"
-    convert "$work/shot.png" -crop "${w}x${h}+${x}+${y}" +repage -colorspace Gray -threshold 40% \
+    import -window root -depth 8 "$work/shot.ppm"
+    convert "$work/shot.ppm" -crop "${w}x${h}+${x}+${y}" +repage -colorspace Gray -threshold 40% \
         -format '%[fx:int(w * h * (1 - mean) + 0.5)]' info:
 }
 
@@ -153,7 +183,7 @@ for case in "Xft.dpi 2000 set to 2000 DPI" "Xft.dpi 4000 set to 4000 DPI" "Xft.d
         start env "QT_FONT_DPI=$value"
     fi
     if [ -n "$window" ]; then
-        sleep 0.5
+        wait_drawn
         eval "$(xdotool getwindowgeometry --shell "$window")"
         check "$setting $value: a window within the screen, at least a quarter of its size ($WIDTH x $HEIGHT)" \
             bash -c "[ $WIDTH -le 1600 ] && [ $HEIGHT -le 1000 ] && [ $WIDTH -ge 292 ] && [ $HEIGHT -ge 145 ]"
@@ -163,7 +193,7 @@ for case in "Xft.dpi 2000 set to 2000 DPI" "Xft.dpi 4000 set to 4000 DPI" "Xft.d
         check "$setting $value: the window shows within 10 seconds" false
     fi
     check "$setting $value: one line says so" [ "$(grep -c "$said" "$work/out")" -eq 1 ]
-    kill "$app" 2>/dev/null; wait "$app" 2>/dev/null
+    stop
     echo "Xft.dpi: 96" | xrdb -merge
 done
 

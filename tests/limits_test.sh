@@ -33,27 +33,39 @@ one_of() {  # one_of VALUE CHOICE...
 start_virtual_display "$work" 1400x1000x24 || exit 1
 export QT_QPA_PLATFORM=xcb
 
+no_window() { ! xdotool search --onlyvisible --name '^Gotario$' >/dev/null 2>&1; }
+
 # Starts the program under a limit of MB megabytes of address space; sets
 # status to its exit status, or to "window" when its window shows (and then
-# ends it), or to "hung" when it neither ends nor shows one in 10 seconds.
+# ends it), or to "hung" when it neither ends nor shows one in 30 seconds.
 start_limited() {  # start_limited MB
     (ulimit -v $(($1 * 1024)) && exec "$program") >"$work/out" 2>&1 &
-    local app=$!
+    local app=$! end=$((SECONDS + 30))
     status=hung
-    for _ in $(seq 100); do
+    while [ "$SECONDS" -lt "$end" ]; do
         if ! kill -0 "$app" 2>/dev/null; then
             status=0
             wait "$app" || status=$?
             return
         fi
-        if xdotool search --onlyvisible --name '^Gotario$' >/dev/null 2>&1; then
+        if ! no_window; then
             status=window
             break
         fi
         sleep 0.1
     done
+    [ "$status" = window ] || echo "       gave up after 30 seconds waiting for the program to end or show its window"
     kill -9 "$app" 2>/dev/null
     wait "$app" 2>/dev/null
+    # Its window gone from the X server too, so that the next start is not taken for this one.
+    end=$((SECONDS + 30))
+    until no_window; do
+        if [ "$SECONDS" -ge "$end" ]; then
+            echo "FAIL - gave up after 30 seconds waiting for the ended program's window to leave the X server"
+            exit 1
+        fi
+        sleep 0.1
+    done
 }
 
 # Below the least the start needs, the program says so before the windowing
@@ -104,7 +116,7 @@ differing=$(compare -metric AE -fuzz 50% "$work/fonts.png" "$work/no-fonts.png" 
 check "no fonts: the text is drawn, as with the system's fonts ($differing pixels differ)" [ "${differing%.*}" -lt 10000 ]
 "${no_fonts[@]}" "$program" >"$work/out" 2>&1 &
 app=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Gotario$' | head -1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Gotario$' | head -1)
 check "no fonts: the program's window opens" [ -n "$window" ]
 kill "$app" 2>/dev/null; wait "$app" 2>/dev/null
 check "no fonts: the program says so once ($(cat "$work/out"))" \

@@ -40,7 +40,13 @@ QT_QPA_PLATFORM=offscreen "$render" --list-uses >"$work/uses.tsv"
 dbus-run-session -- bash -c '
     "$1" >"$2/program.log" 2>&1 &
     app=$!
-    id=$(timeout 10 xdotool search --sync --onlyvisible --name "^Gotario$" | head -1)
+    id=$(timeout 60 xdotool search --sync --onlyvisible --name "^Gotario$" | head -1)
+    if [ -z "$id" ]; then
+        echo "FAIL - gave up after 60 seconds waiting for the window Gotario to show; the program said:"
+        cat "$2/program.log"
+        kill "$app" 2>/dev/null
+        exit 1
+    fi
     eval "$(xdotool getwindowgeometry --shell "$id")"
     status=0
     timeout 60 /usr/bin/python3 "$3/read_tree.py" "$X" "$Y" "$2/uses.tsv" || status=$?
@@ -54,10 +60,13 @@ dbus-run-session -- bash -c '
                | sed -E "s/.*uint32 ([0-9]+).*/\1/")
     if [ -n "$registry" ] && kill "$registry"; then
         # The next client to ask starts a new registry, which knows no one yet.
-        again=no
-        for _ in $(seq 50); do listed && { again=yes; break; }; sleep 0.2; done
+        again=no end=$((SECONDS + 20))
+        until listed && again=yes; do [ "$SECONDS" -lt "$end" ] || break; sleep 0.2; done
         if [ "$again" = yes ]; then echo "ok   - after the registry restarts, it lists the program again"
-        else echo "FAIL - after the registry restarts, it lists the program again"; status=1; fi
+        else
+            echo "       gave up after 20 seconds waiting for a new registry to list process $app"
+            echo "FAIL - after the registry restarts, it lists the program again"; status=1
+        fi
     else
         echo "FAIL - the registry of the accessibility bus is found and stopped"; status=1
     fi

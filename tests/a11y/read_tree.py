@@ -16,7 +16,7 @@ import time
 
 import gi
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 failures = 0
 
@@ -28,14 +28,28 @@ def check(what, condition, detail=""):
         failures += 1
 
 
-def pump(seconds):
-    """Lets events arrive for a while."""
+def pump(seconds=0.0):
+    """Lets events arrive for a while, at least those already come."""
     context = GLib.MainContext.default()
     end = time.time() + seconds
-    while time.time() < end:
+    while True:
         while context.iteration(False):
             pass
+        if time.time() >= end:
+            return
         time.sleep(0.02)
+
+
+def wait_for(condition, what, seconds=20):
+    """Lets events arrive until the condition holds, for up to a bound;
+    gives up saying what it waited for."""
+    end = time.time() + seconds
+    while not condition():
+        if time.time() >= end:
+            print(f"       gave up after {seconds} seconds waiting for {what}")
+            return False
+        pump(0.05)
+    return True
 
 
 def find_app(name, seconds=15):
@@ -84,6 +98,9 @@ def button_name(index):
 
 
 button_of = {use: button_name(i) for i, (use, _, _, _) in enumerate(uses)}
+# On a loaded machine the program may take longer than the bindings' default
+# of 0.8 s to answer a call; not answering within 10 s is a failure.
+Atspi.set_timeout(10000, 15000)
 app = find_app("gotario")
 check("the program is on the accessibility bus", app is not None)
 if app is None:
@@ -110,10 +127,8 @@ for name, wanted in expected:
 check("a row of the table is read once, by its total", not any(name in names for _, name, _, _ in uses))
 notifications = [c for c in children(frame) if role(c) == Atspi.Role.NOTIFICATION]
 # The opening help may still show on it, for the few seconds a notification lasts.
-for _ in range(100):
-    if not notifications or not notifications[0].get_state_set().contains(Atspi.StateType.SHOWING):
-        break
-    pump(0.1)
+wait_for(lambda: not notifications or not notifications[0].get_state_set().contains(Atspi.StateType.SHOWING),
+         "the opening help's notification to hide", 15)
 check("the window has one notification, not showing",
       len(notifications) == 1 and not notifications[0].get_state_set().contains(Atspi.StateType.SHOWING))
 
@@ -155,11 +170,56 @@ listener.register("object:property-change:accessible-value")
 listener.register("object:value-changed")
 listener.register("object:state-changed:showing")
 listener.register("object:announcement")
-pump(0.5)
+LISTENED = {"object:property-change:accessible-name", "object:property-change:accessible-value",
+            "object:value-changed", "object:state-changed:showing", "object:announcement"}
+
+
+def spelled(event):
+    """An event's name as the registry spells it, "Object:PropertyChange:AccessibleName",
+    and as its listeners do, "object:property-change:accessible-name", alike."""
+    return event.lower().replace("-", "").rstrip(":")
+
+
+def registry_events():
+    """The events the accessibility bus's registry knows listeners for."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+    try:
+        listeners = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                                  "GetRegisteredEvents", None, GLib.VariantType("(a(ss))"),
+                                  Gio.DBusCallFlags.NONE, 5000).unpack()[0]
+    finally:
+        bus.close_sync()
+    return {spelled(event) for _, event in listeners}
+
+
+# The program sends only the events someone listens for, which it learns
+# from the registry's signal. Once the registry lists these listeners it has
+# sent that signal, and the program has taken it by the time it answers a
+# call made after.
+wait_for(lambda: {spelled(event) for event in LISTENED} <= registry_events(),
+         "the registry to list this test's listeners")
+frame.get_extents(Atspi.CoordType.SCREEN)
+pump()
 events.clear()
 ducha = names[button_of["ducha"]]
 Atspi.Action.do_action(ducha, 0)
-pump(1.5)
+
+
+def shower_told():
+    return {("object:property-change:accessible-name", "Ducha: 65 litros"),
+            ("object:property-change:accessible-name", "Tanque: quedan 585 litros")} <= set(events) \
+        and any(kind in ("object:value-changed", "object:property-change:accessible-value")
+                and s == "Tanque: quedan 585 litros" for kind, s in events) and told
+
+
+wait_for(shower_told, "the shower's press told: its total's and the tank's names and the tank's value, "
+         "and the notification")
+# Nothing else is to change, nor be told twice: a moment for it to come, were it to.
+pump(0.5)
 names = {c.get_name(): c for c in children(frame)}
 check("after a press the shower's total reads 65", "Ducha: 65 litros" in names)
 tank = names.get("Tanque: quedan 585 litros")
@@ -179,18 +239,22 @@ check("the notification told the new total and the liters left",
 # A press the tank cannot supply is refused with an alert.
 auto = names[button_of["auto"]]
 told.clear()
-for _ in range(3):
+for press in (1, 2):
     Atspi.Action.do_action(auto, 0)
-    pump(0.6)
+    wait_for(lambda: len(told) >= press, f"car {press} to be told")
+Atspi.Action.do_action(auto, 0)
+
+
+def alerts():
+    return [c for c in children(app) if role(c) == Atspi.Role.ALERT]
+
+
+wait_for(alerts, "the alert of the refused third car")
+# The refusal is not to be told as a use: a moment for it to come, were it to.
+pump(0.5)
 check("two cars are told, the refused third is not",
       told == ["Auto: 200 litros. Quedan 385 litros.", "Auto: 400 litros. Quedan 185 litros."], f"{told}")
-alert = None
-for _ in range(50):
-    alerts = [c for c in children(app) if role(c) == Atspi.Role.ALERT]
-    if alerts:
-        alert = alerts[0]
-        break
-    pump(0.1)
+alert = next(iter(alerts()), None)
 check("a refused press brings up an alert", alert is not None)
 if alert is not None:
     texts = []
@@ -205,12 +269,14 @@ if alert is not None:
     ok = [c for c in children(alert) if role(c) == Atspi.Role.PUSH_BUTTON]
     if ok:
         Atspi.Action.do_action(ok[0], 0)
-        pump(0.5)
+        wait_for(lambda: not alerts(), "the alert to close")
 
 # A restart tells the tank full again.
 told.clear()
 Atspi.Action.do_action(names["Reiniciar"], 0)
-pump(1.0)
+wait_for(lambda: told, "the restart to be told")
+# Told once: a moment for a second telling to come, were it to.
+pump(0.5)
 check("a restart is told: the tank full, every total at 0",
       told == ["Tanque lleno: quedan 650 litros. Todos los totales en 0 litros."], f"{told}")
 

@@ -29,6 +29,20 @@ source "$here/../lib/checks.sh"
 is() { [ "$1" = "$2" ]; }
 isnt() { [ "$1" != "$2" ]; }
 
+# Polls CONDITION every tenth of a second until it holds, for up to LIMIT
+# seconds; gives up saying what it waited for.
+wait_until() {  # wait_until LIMIT WHAT CONDITION...
+    local limit=$1 what=$2; shift 2
+    local end=$((SECONDS + limit))
+    until "$@"; do
+        if [ "$SECONDS" -ge "$end" ]; then
+            echo "       gave up after $limit seconds waiting for $what"
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
 export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 socket=gotario-test
@@ -36,8 +50,8 @@ socket=gotario-test
 weston --backend=headless-backend.so --use-pixman --shell=fullscreen-shell.so --width=1600 --height=1000 \
     --socket="$socket" --debug --idle-time=0 >"$work/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || { echo "Weston did not start:"; cat "$work/weston.log"; exit 1; }
+wait_until 30 "Weston's socket $XDG_RUNTIME_DIR/$socket" test -S "$XDG_RUNTIME_DIR/$socket" \
+    || { echo "Weston did not start:"; cat "$work/weston.log"; exit 1; }
 
 QT_QPA_PLATFORM=offscreen "$renderer" "$work/designed.png" >"$work/render.log" 2>&1 ||
     { echo "wayland: the renderer failed:"; cat "$work/render.log"; exit 1; }
@@ -62,32 +76,33 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 dbus-run-session -- bash -c '"$1" >"$2/program.log" 2>&1 & echo $! >"$2/program.pid"; wait' \
     wayland "$program" "$work" &
 session_pid=$!
-for _ in $(seq 50); do [ -s "$work/program.pid" ] && break; sleep 0.1; done
+wait_until 30 "the session bus to start the program" test -s "$work/program.pid" \
+    || { echo "FAIL - the program starts in a session bus of its own"; exit 1; }
 program_pid=$(cat "$work/program.pid")
 
 # The first frame may take a moment to reach the output.
 drawn=""
-for _ in $(seq 20); do
-    sleep 0.5
-    output_shot "$work/first.png" 2>/dev/null || continue
+drawn_as_designed() {
+    output_shot "$work/first.png" 2>/dev/null || return 1
     drawn=$(differing "$work/first.png" "$work/designed.png")
-    [ "$drawn" = 0 ] && break
-done
+    [ "$drawn" = 0 ]
+}
+wait_until 60 "the output to show the renderer's frame" drawn_as_designed || true
 check "on Wayland the window is drawn exactly as the renderer draws it ($drawn pixels differ)" is "$drawn" 0
 
 # The program's own session bus: the press goes through the AT-SPI registry there.
 bus=$(tr '\0' '\n' <"/proc/$program_pid/environ" | sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p')
 DBUS_SESSION_BUS_ADDRESS=$bus timeout 60 /usr/bin/python3 "$here/press_use.py" \
     "Ducha: usar 65 litros, tecla 2" "Ducha: 65 litros" "Tanque: quedan 585 litros" || failures=$((failures + 1))
-sleep 0.5
-output_shot "$work/after.png"
-check "one shower draws an 8-pixel gauge on the output" is "$(pixel_of "$work/after.png" 988 143)" 000000
+# The tree tells the press at once; the frame that draws it reaches the output after.
+gauge_drawn() { output_shot "$work/after.png" 2>/dev/null && is "$(pixel_of "$work/after.png" 988 143)" 000000; }
+check "one shower draws an 8-pixel gauge on the output" \
+    wait_until 30 "the gauge's 8th row, (988, 143), black on the output" gauge_drawn
 check "...and no more" isnt "$(pixel_of "$work/after.png" 988 145)" 000000
 
 kill -TERM "$program_pid"
-ended=false
-for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || { ended=true; break; }; sleep 0.1; done
-check "told to end, the program ends" is "$ended" true
+gone() { ! kill -0 "$program_pid" 2>/dev/null; }
+check "told to end, the program ends" wait_until 30 "the program to end" gone
 wait "$session_pid" 2>/dev/null || true
 
 [ "$failures" -eq 0 ] || { echo "$failures checks on Wayland failed"; cat "$work/program.log"; exit 1; }

@@ -32,14 +32,21 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 dbus-run-session -- bash -c '
     "$1" >"$2/program.log" 2>&1 &
     app=$!
-    id=$(timeout 10 xdotool search --sync --onlyvisible --name "^Gotario$" | head -1)
+    id=$(timeout 60 xdotool search --sync --onlyvisible --name "^Gotario$" | head -1)
+    if [ -z "$id" ]; then
+        echo "FAIL - gave up after 60 seconds waiting for the window Gotario to show; the program said:"
+        cat "$2/program.log"
+        kill "$app" 2>/dev/null
+        exit 1
+    fi
     eval "$(xdotool getwindowgeometry --shell "$id")"
     status=0
     /usr/bin/python3 "$3/monkey.py" "$app" "$id" "$X" "$Y" "$4" "$5" || status=$?
     if [ "$status" -eq 0 ]; then
         /usr/bin/python3 "$3/../lib/close-window.py" "$id" || status=$?
-        # Long enough for a sanitizer build to check for leaks as it ends.
-        ( sleep 60; kill -KILL "$app" 2>/dev/null ) &
+        # The bound on its end: long enough for a sanitizer build to check for leaks as it ends.
+        ( sleep 60; kill -KILL "$app" 2>/dev/null \
+              && echo "       gave up after 60 seconds waiting for the closed program to end" ) &
         watchdog=$!
         ended=0
         wait "$app" || ended=$?

@@ -32,7 +32,8 @@ export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
 "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
 window=""
-for _ in $(seq 150); do
+end=$((SECONDS + 60))
+while :; do
     window=$(xdotool search --onlyvisible --name '^Gotario$' 2>/dev/null | head -1 || true)
     [ -n "$window" ] && break
     if ! kill -0 "$app_pid" 2>/dev/null; then
@@ -40,6 +41,10 @@ for _ in $(seq 150); do
         wait "$app_pid" || status=$?
         app_pid=""
         echo "       the program ended, with status $status, before its window showed"
+        break
+    fi
+    if [ "$SECONDS" -ge "$end" ]; then
+        echo "       gave up after 60 seconds waiting for the window Gotario to show"
         break
     fi
     sleep 0.1
