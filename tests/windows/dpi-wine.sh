@@ -31,10 +31,14 @@ start_wine_program "$program"
 check "at 144 DPI the client area is 1754 x 875, one and a half times 1169 x 583" is "$win_w,$win_h" "1754,875"
 
 # The shower at (494, 443) of the layout; its 8-pixel gauge step is 12 pixels here.
+# The shot is taken once the click's gauge and prompt are drawn.
+shower_drawn() {
+    window_shot "$work/shot.png" &&
+        [ "$(pixel_of "$work/shot.png" 1482 214)" = 000000 ] && [ "$(red_pixels "$work/shot.png" 684 648 210 45)" != 0 ]
+}
 point 741 665
 xdotool click 1
-sleep 1
-window_shot "$work/shot.png"
+wait_until "the shower's gauge and prompt to be drawn" shower_drawn || true
 check "one shower draws a 12-pixel gauge" is "$(pixel_of "$work/shot.png" 1482 214)" 000000
 check "...and no more" isnt "$(pixel_of "$work/shot.png" 1482 218)" 000000
 check "the prompt of the shower shows at its scaled place" isnt "$(red_pixels "$work/shot.png" 684 648 210 45)" 0

@@ -8,12 +8,13 @@
 # with real pointer and key events. Its frame after a shower is compared with
 # the Linux renderer's frame of the same use: the text is drawn by another
 # rasteriser, everything else must match.
-#   e2e-wine.sh PATH/TO/wine.sh PATH/TO/gotario.exe PATH/TO/gotario-render
+#   e2e-wine.sh PATH/TO/wine.sh PATH/TO/gotario.exe PATH/TO/keyboard-window.exe PATH/TO/gotario-render
 set -euo pipefail
 
 wine_run=$(realpath "$1")
 program=$(realpath "$2")
-renderer=${3:-}
+keyboard_program=$(realpath "$3")
+renderer=${4:-}
 [ -x "$renderer" ] || { echo "e2e-wine: the build machine's gotario-render is not given (GOTARIO_HOST_RENDERER)"; exit 1; }
 for tool in Xvfb xdotool import convert compare; do
     command -v "$tool" >/dev/null || { echo "e2e-wine: '$tool' is not installed (scripts/install-deps.sh windows)"; exit 1; }
@@ -33,10 +34,14 @@ start_wine_program "$program"
 check "the window captioned Gotario opens with a 1169 x 583 client area" is "$win_w,$win_h" "1169,583"
 
 # A shower: hovered, then clicked; the pointer stays on it, as in the renderer's frame.
+# The frame is taken once the click's gauge and prompt are drawn.
+shower_drawn() {
+    window_shot "$work/wine.png" &&
+        [ "$(pixel_of "$work/wine.png" 988 143)" = 000000 ] && [ "$(red_pixels "$work/wine.png" 456 432 140 30)" != 0 ]
+}
 point 494 443
 xdotool click 1
-sleep 1
-window_shot "$work/wine.png"
+wait_until "the shower's gauge and prompt to be drawn" shower_drawn || true
 QT_QPA_PLATFORM=offscreen "$renderer" "$work/linux.png" ducha >"$work/render.log" 2>&1 ||
     { echo "e2e-wine: the renderer failed:"; cat "$work/render.log"; exit 1; }
 check "one shower draws an 8-pixel gauge" is "$(pixel_of "$work/wine.png" 988 143)" 000000
@@ -63,10 +68,12 @@ echo "     the frames differ in $all pixels, $outside of them outside the text"
 [ -n "${GOTARIO_E2E_FRAMES:-}" ] && cp "$work"/wine.png "$work"/linux.png "$work"/diff.png "$GOTARIO_E2E_FRAMES/"
 check "outside the text the Windows frame is the Linux renderer's" at_most "$outside" 50
 
-# A box: the information text opens on I and closes on Return.
+# A box: the information text opens on I and closes on Return. Each key
+# waits until the window it is for has the keyboard.
+check "the window has the keyboard" wait_for_keyboard_on Gotario
 xdotool key i
 check "I brings up the information box" wait_for_box
-sleep 0.5
+check "...which takes the keyboard" wait_for_keyboard_on gotario
 xdotool key Return
 check "Return closes it" wait_box_gone
 
@@ -78,17 +85,15 @@ check "Return closes it" wait_box_gone
 point 1125 563
 xdotool click 1
 check "a click on Créditos opens its box" wait_for_box
-# Each key waits until the window it is for has the keyboard.
-focused_on() { for _ in $(seq 100); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0; sleep 0.1; done; return 1; }
 for round in 1 2 3; do
-    focused_on "$(message_box)" || true
+    check "the box has the keyboard (round $round)" wait_for_keyboard_on gotario
     xdotool key Return
     check "Return closes the box (round $round)" wait_box_gone
-    focused_on "$main_window" || true
+    check "...and the window has it back" wait_for_keyboard_on Gotario
     xdotool key Return
     check "...and Return on Créditos, after $round boxes closed with Return, opens it again" wait_for_box
 done
-focused_on "$(message_box)" || true
+check "the last box has the keyboard" wait_for_keyboard_on gotario
 xdotool key Return
 check "Return closes the last box" wait_box_gone
 

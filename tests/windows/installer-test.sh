@@ -39,24 +39,30 @@ registry_value() {  # registry_value NAME: the uninstall entry's value, empty wh
 listing() {  # the files under a folder, one relative path a line, sorted
     (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 }
-# version_value FILE NAME: the string NAME of FILE's version resource
-# (ProductName, FileVersion, ...), empty when it has none.
-version_value() {
-    python3 - "$1" "$2" <<'PY'
+# version_strings FILE NAME...: the strings NAME of FILE's version resource
+# (ProductName, FileVersion, ...), one NAME=VALUE a line, none for a NAME it
+# lacks. All are read in one pass: on a loaded machine reading the installer
+# once for each took the most of the test's time.
+version_strings() {
+    python3 - "$@" <<'PY'
 import sys
 data = open(sys.argv[1], "rb").read()
-key = (sys.argv[2] + "\0").encode("utf-16-le")
-at = data.find(key)
-if at >= 0:
-    at += len(key)
-    while data[at:at + 2] == b"\0\0":  # the padding to the value
-        at += 2
-    end = at
-    while data[end:end + 2] != b"\0\0":
-        end += 2
-    print(data[at:end].decode("utf-16-le"))
+for name in sys.argv[2:]:
+    key = (name + "\0").encode("utf-16-le")
+    at = data.find(key)
+    if at >= 0:
+        at += len(key)
+        while data[at:at + 2] == b"\0\0":  # the padding to the value
+            at += 2
+        end = at
+        while data[end:end + 2] != b"\0\0":
+            end += 2
+        print(name + "=" + data[at:end].decode("utf-16-le"))
 PY
 }
+# version_value NAME: the string NAME of the file last read into
+# version_resource, empty when it has none.
+version_value() { sed -n "s/^$1=//p" <<<"$version_resource" | head -1; }
 # Everything in the Windows user's temporary folder (%TEMP%), one path a line.
 temp_dir=$("$wine_run" --prefix "$WINEPREFIX" cmd /c 'echo %TEMP%' | tr -d '\r')
 temp_dir=$("$wine_run" --prefix "$WINEPREFIX" winepath -u "$temp_dir" | tr -d '\r')
@@ -71,12 +77,15 @@ check "the Qt notice is installed" test -f "$install_dir/licences/third-party/qt
 check "...with the LGPL-3.0 under which Qt is linked in" \
     grep -q "GNU LESSER GENERAL PUBLIC LICENSE" "$install_dir/licences/third-party/qt6-base-licences/LGPL-3.0-only.txt"
 # The version resources, as Windows' Properties show them.
+version_names="ProductName FileDescription FileVersion ProductVersion LegalCopyright"
 for exe in "$installer" "$install_dir/gotario.exe"; do
-    for name in ProductName FileDescription FileVersion ProductVersion LegalCopyright; do
-        check "$(basename "$exe") names its $name" test -n "$(version_value "$exe" "$name")"
+    # shellcheck disable=SC2086 # the names are words
+    version_resource=$(version_strings "$exe" $version_names)
+    for name in $version_names; do
+        check "$(basename "$exe") names its $name" test -n "$(version_value "$name")"
     done
-    check "...its product is Gotario" is "$(version_value "$exe" ProductName)" Gotario
-    check "...its copyright is the developers'" is "$(version_value "$exe" LegalCopyright)" \
+    check "...its product is Gotario" is "$(version_value ProductName)" Gotario
+    check "...its copyright is the developers'" is "$(version_value LegalCopyright)" \
         "2026 The Gotario developers, GPL-3.0-or-later"
 done
 check "the Start-menu shortcut Gotario exists" test -f "$shortcut"
@@ -115,17 +124,18 @@ check "...and its entry" is "$(registry_value DisplayName)" "Gotario"
 close_wine_program
 check "...and ends with status 0 when closed" is "$program_status" 0
 
-# The uninstaller copies itself to a temporary folder and returns at once:
-# the files go a moment later.
+# The uninstaller copies itself to a temporary folder, starts the copy and
+# returns at once: the copy removes the files, the shortcut and the entry,
+# in that order, and the prefix's Wine server ends once it has ended.
 "$wine_run" --prefix "$WINEPREFIX" "C:\\Program Files\\Gotario\\uninstall.exe" /S || true
-for _ in $(seq 100); do [ -e "$install_dir" ] || break; sleep 0.2; done
+timeout "$wait_seconds" wineserver -w ||
+    echo "     gave up after $wait_seconds seconds waiting for the uninstaller's copy to end (the Wine server runs on)"
 check "the silent uninstall removes the program's folder" test ! -e "$install_dir"
 check "...the shortcut" test ! -e "$shortcut"
 check "...and the Apps & features entry" is "$(registry_value DisplayName)" ""
 # The uninstaller's copy of itself goes a moment after it ends.
 temp_is_as_before() { temp_listing | diff "$work/temp-before.txt" - >"$work/temp-diff.txt"; }
-for _ in $(seq 150); do temp_is_as_before && break; sleep 0.2; done
-check "install and uninstall leave nothing in %TEMP%" temp_is_as_before
+check "install and uninstall leave nothing in %TEMP%" wait_until "%TEMP% to be as before the install" temp_is_as_before
 temp_is_as_before || { echo "     what they left there:"; cat "$work/temp-diff.txt"; }
 
 [ "$failures" -eq 0 ] || { echo "$failures installer checks failed"; cat "$work/program.log"; exit 1; }

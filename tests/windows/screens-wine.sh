@@ -8,14 +8,15 @@
 # display setting: the framed window lies inside the work area (the taskbar
 # left out), shrunk where it must be, and every use, the information icon
 # and both buttons answer where they are drawn.
-#   screens-wine.sh PATH/TO/wine.sh PATH/TO/gotario.exe PATH/TO/window-metrics.exe WIDTHxHEIGHT DPI
+#   screens-wine.sh PATH/TO/wine.sh PATH/TO/gotario.exe PATH/TO/window-metrics.exe PATH/TO/keyboard-window.exe WIDTHxHEIGHT DPI
 set -euo pipefail
 
 wine_run=$(realpath "$1")
 program=$(realpath "$2")
 metrics_program=$(realpath "$3")
-size=$4
-dpi=$5
+keyboard_program=$(realpath "$4")
+size=$5
+dpi=$6
 for tool in Xvfb xdotool xwininfo import convert compare; do
     command -v "$tool" >/dev/null || { echo "screens-wine: '$tool' is not installed (scripts/install-deps.sh windows)"; exit 1; }
 done
@@ -34,28 +35,31 @@ at_least() { [ "$1" -ge "$2" ]; }
 screen_w=${size%x*} screen_h=${size#*x}
 
 # Wine's desktop named "shell" has a taskbar; the program opens inside it.
-"$wine_run" --prefix "$WINEPREFIX" explorer "/desktop=shell,$size" "$program" >"$work/program.log" 2>&1 &
+wine_desktop=shell
+"$wine_run" --prefix "$WINEPREFIX" explorer "/desktop=$wine_desktop,$size" "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 # The program's start starts the prefix's Wine server and its services; were
 # the first reading to start them instead, they would keep its pipe open,
 # and its reader waiting, for as long as the server runs. The desktop's
 # window shows once they run.
-timeout 120 xdotool search --sync --name 'Wine desktop' >/dev/null 2>&1 ||
-    { echo "Wine's desktop did not open within 120 seconds:"; cat "$work/program.log"; exit 1; }
+desktop_shown() { x_search --name 'Wine desktop' && [ -n "$x_found" ]; }
+wait_until "Wine's desktop to open" desktop_shown || { echo "The program's log:"; cat "$work/program.log"; exit 1; }
 
 # What Windows says of the window and the work area, once the window is
 # shown and has stayed where it is for two readings in a row.
 # It runs in the same desktop, or it would see none of the program's windows.
-metrics() { "$wine_run" --prefix "$WINEPREFIX" explorer /desktop=shell "$metrics_program" Gotario 2>/dev/null | tr -d '\r'; }
-last="" settled=""
-for _ in $(seq 120); do
+metrics() { "$wine_run" --prefix "$WINEPREFIX" explorer "/desktop=$wine_desktop" "$metrics_program" Gotario 2>/dev/null | tr -d '\r'; }
+last_metrics=""
+metrics_settled() {
+    local now
     now=$(metrics || true)
-    if [ -n "$now" ] && [ "$now" = "$last" ]; then settled=$now; break; fi
-    last=$now
-    sleep 0.5
-done
-[ -n "$settled" ] || { echo "No window captioned Gotario settled on the desktop:"; cat "$work/program.log"; exit 1; }
-eval "$settled"
+    [ -n "$now" ] && [ "$now" = "$last_metrics" ] && return 0
+    last_metrics=$now
+    return 1
+}
+wait_until "the window captioned Gotario to be shown and stay where it is for two readings" metrics_settled ||
+    { echo "No window captioned Gotario settled on the desktop (last read: '$last_metrics'):"; cat "$work/program.log"; exit 1; }
+eval "$last_metrics"
 echo "     on $size at $dpi DPI: frame ${frame_w}x${frame_h}+${frame_x}+${frame_y}," \
      "client ${client_w}x${client_h}+${client_x}+${client_y}, work area ${work_w}x${work_h}+${work_x}+${work_y}"
 
@@ -85,26 +89,14 @@ table_shot() {
     import -window root -crop "$(( client_w * 205 / 1169 ))x$(( client_h * 223 / 583 ))+$(scale_x 70)+$(scale_y 25)" +repage "$1"
 }
 same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
-# Waits until the table is drawn otherwise than in the shot given.
-table_changes_from() {
-    for _ in $(seq 100); do
-        table_shot "$work/now.png"
-        same_picture "$1" "$work/now.png" || return 0
-        sleep 0.1
-    done
-    return 1
-}
-table_is() {
-    for _ in $(seq 100); do
-        table_shot "$work/now.png"
-        same_picture "$1" "$work/now.png" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# Waits until the table is drawn otherwise than in the shot given, or as in it.
+table_differs() { table_shot "$work/now.png" && ! same_picture "$1" "$work/now.png"; }
+table_same() { table_shot "$work/now.png" && same_picture "$1" "$work/now.png"; }
+table_changes_from() { wait_until "the table to change" table_differs "$1"; }
+table_is() { wait_until "the table to be drawn as in $(basename "$1")" table_same "$1"; }
 
-main_window=$(xdotool search --onlyvisible --name '^Gotario$' | head -1 || true)
-[ -n "$main_window" ] || { echo "The X server shows no window captioned Gotario"; exit 1; }
+main_window=""
+wait_until "the X server to show the window captioned Gotario" main_window_shown || exit 1
 table_shot "$work/table-0.png"
 # The seven uses, each where its label is drawn: each changes the table.
 previous=$work/table-0.png
@@ -132,8 +124,7 @@ window_shot_all "$work/after-uses.png"
 for place in "the information icon:904 50" "Créditos:1125 563"; do
     click_at ${place#*:}
     check "${place%%:*} answers where it is drawn" wait_for_box
-    box=$(message_box)
-    for _ in $(seq 100); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ] && break; sleep 0.1; done
+    check "...its box takes the keyboard" wait_for_keyboard_on gotario
     xdotool key Return
     check "...and its box closes" wait_box_gone
 done

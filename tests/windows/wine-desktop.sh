@@ -14,8 +14,16 @@
 # set_wine_dpi DPI: the display setting of Windows ("150 %" is 144 DPI) for
 #   the programs started after it.
 # start_wine_program PROGRAM [ARGUMENT ...]: starts it, waits for its window
-#   captioned "Gotario" and sets main_window, win_x, win_y, win_w, win_h.
-# close_wine_program: Alt+F4 on the window; sets program_status.
+#   captioned "Gotario" to be drawn and sets main_window, win_x, win_y,
+#   win_w, win_h.
+# close_wine_program: Alt+F4 on the window, waits for the program to end;
+#   sets program_status.
+# wait_until WHAT CONDITION...: runs CONDITION until it holds, for at most
+#   wait_seconds; when it never does, says what it waited for and fails.
+# wait_for_keyboard_on CAPTION: waits until Windows gives the keyboard to the
+#   window captioned CAPTION (exactly); needs keyboard_program (the path of
+#   keyboard-window.exe) and, for a program on a named Wine desktop,
+#   wine_desktop.
 
 work=$(mktemp -d -p "$PWD" wine-test.XXXXXX)
 export WINEPREFIX=$work/prefix
@@ -32,6 +40,21 @@ command -v wineserver >/dev/null || PATH=$PATH:/usr/lib/wine
 
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/virtual-display.sh"
 
+# Under load Wine takes seconds for what takes it a moment otherwise; the
+# waits give up only well past that.
+wait_seconds=${GOTARIO_WINE_WAIT:-60}
+wait_until() {
+    local what=$1; shift
+    local end=$((SECONDS + wait_seconds))
+    until "$@"; do
+        if [ "$SECONDS" -ge "$end" ]; then
+            echo "     gave up after $wait_seconds seconds waiting for $what"
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
 start_wine_desktop() {
     start_virtual_display "$work" "${1:-}" || return 1
     # The prefix is made before the program starts, so that its first start
@@ -45,35 +68,73 @@ set_wine_dpi() {
         >"$work/dpi.log" 2>&1 || { echo "Setting Wine's DPI to $1 failed:"; cat "$work/dpi.log"; return 1; }
     # Read when a program starts its Wine server: the server writes the
     # setting out and ends first.
-    timeout 30 wineserver -w
+    timeout "$wait_seconds" wineserver -w ||
+        { echo "The Wine server did not end within $wait_seconds seconds to write the DPI setting out"; return 1; }
+}
+
+# x_search OPTION... PATTERN: xdotool's search, the ids found in x_found, one
+# a line. Fails when the reading was cut short: a window that goes while
+# xdotool reads it (Wine makes and drops windows as a program starts and
+# ends) makes Xlib end xdotool with an X error, as if nothing was found.
+x_search() {
+    x_found=$(xdotool search "$@" 2>"$work/x-search.log") || true
+    ! grep -q 'X Error' "$work/x-search.log"
+}
+
+main_window_shown() {
+    x_search --onlyvisible --name '^Gotario$' && main_window=$(head -1 <<<"$x_found") && [ -n "$main_window" ]
+}
+
+# Wine maps the window at its final place and size, and the program paints
+# it a moment later: the frame has its pictures' many colours, where the
+# unpainted window shows the few of what lay beneath.
+window_drawn() {
+    eval "$(xdotool getwindowgeometry --shell "$main_window")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/first.png" 2>/dev/null &&
+        [ "$(convert "$work/first.png" -format %k info:)" -ge 64 ]
 }
 
 start_wine_program() {
     "$wine_run" --prefix "$WINEPREFIX" "$@" >"$work/program.log" 2>&1 &
     program_pid=$!
-    main_window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Gotario$' | head -1 || true)
-    [ -n "$main_window" ] || { echo "No window captioned Gotario appeared within 60 seconds:"; cat "$work/program.log"; return 1; }
-    sleep 1
-    eval "$(xdotool getwindowgeometry --shell "$main_window")"
+    main_window=""
+    wait_until "a window captioned Gotario to show" main_window_shown ||
+        { echo "The program's log:"; cat "$work/program.log"; return 1; }
+    wait_until "the window captioned Gotario to be drawn" window_drawn ||
+        { echo "Its window shows nothing drawn:"; cat "$work/program.log"; return 1; }
     win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
 }
 
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 close_wine_program() {
-    xdotool windowfocus --sync "$main_window" 2>/dev/null || true
+    timeout "$wait_seconds" xdotool windowfocus --sync "$main_window" 2>/dev/null ||
+        echo "     the X server gave the window no focus within $wait_seconds seconds; Alt+F4 is sent to it all the same"
     xdotool key --window "$main_window" alt+F4
     program_status=timeout
-    for _ in $(seq 200); do
-        if ! kill -0 "$program_pid" 2>/dev/null; then
-            program_status=0
-            wait "$program_pid" || program_status=$?
-            program_pid=""
-            return 0
-        fi
-        sleep 0.1
-    done
+    wait_until "the program to end after Alt+F4" program_ended || return 0
+    program_status=0
+    wait "$program_pid" || program_status=$?
+    program_pid=""
 }
 
-point() { xdotool mousemove --sync $((win_x + $1)) $((win_y + $2)); sleep 0.3; }
+# Where Windows has the keyboard. With no window manager the X server's focus
+# stays on the pointer's window, so only Windows can tell where a key goes.
+keyboard_window() {
+    if [ -n "${wine_desktop:-}" ]; then
+        "$wine_run" --prefix "$WINEPREFIX" explorer "/desktop=$wine_desktop" "$keyboard_program" 2>/dev/null
+    else
+        "$wine_run" --prefix "$WINEPREFIX" "$keyboard_program" 2>/dev/null
+    fi | tr -d '\r'
+}
+keyboard_on() { keyboard_last=$(keyboard_window); [ "$keyboard_last" = "$1" ]; }
+wait_for_keyboard_on() {
+    wait_until "Windows to give the keyboard to the window captioned $1" keyboard_on "$1" ||
+        { echo "     (the window that has it is captioned '$keyboard_last')"; return 1; }
+}
+
+# The pointer on a place of the window. The motion reaches the program
+# before any click or key sent after it, so nothing need wait for it here.
+point() { xdotool mousemove --sync $((win_x + $1)) $((win_y + $2)); }
 
 # The window's client area as PNG.
 window_shot() {
@@ -91,16 +152,11 @@ red_pixels() {
 
 # A message box is captioned with the program's name, "gotario"; xdotool
 # matches names without regard to case, so it is any other window of that name.
-message_box() {
-    xdotool search --onlyvisible --name '^gotario$' 2>/dev/null | grep -vx "$main_window" | head -1 || true
+# A reading cut short tells neither.
+box_reading() {
+    x_search --onlyvisible --name '^gotario$' && box=$(grep -vx "$main_window" <<<"$x_found" | head -1 || true)
 }
-
-wait_for_box() {
-    for _ in $(seq 100); do [ -n "$(message_box)" ] && return 0; sleep 0.1; done
-    return 1
-}
-
-wait_box_gone() {
-    for _ in $(seq 100); do [ -z "$(message_box)" ] && return 0; sleep 0.1; done
-    return 1
-}
+box_open() { box_reading && [ -n "$box" ]; }
+box_closed() { box_reading && [ -z "$box" ]; }
+wait_for_box() { wait_until "a message box to show" box_open; }
+wait_box_gone() { wait_until "the message box to close" box_closed; }
